@@ -1,0 +1,187 @@
+// The entity manager owns every entity of a world: their archetypes and chunks, the structural
+// operations (create, destroy, instantiate, add and remove components), per-entity reads and
+// writes, enabled bits, buffers, managed components, singletons and the cache of queries.
+//
+// Structural changes are main-thread only and are refused while a query iterates; jobs change
+// structure through an EntityCommandBuffer instead.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ecs/Archetype.h"
+#include "engine/ecs/BuiltinComponents.h"
+#include "engine/ecs/EcsError.h"
+#include "engine/ecs/EntityQuery.h"
+#include "engine/ecs/QueryData.h"
+
+namespace Velmora::Ecs {
+
+class EntityManager {
+public:
+    EntityManager();
+    ~EntityManager();
+    EntityManager(const EntityManager&) = delete;
+    EntityManager& operator=(const EntityManager&) = delete;
+
+    // --- Entities -------------------------------------------------------------------------------
+    Entity CreateEntity(std::span<const TypeIndex> types = {});
+    template <Component... T>
+    Entity CreateEntity() {
+        const TypeIndex types[] = {TypeOf<T>()..., 0};
+        return CreateEntity(std::span<const TypeIndex>(types, sizeof...(T)));
+    }
+    // Creates `count` entities with default values, appending them to `out` when given.
+    void CreateEntities(std::span<const TypeIndex> types, int count, std::vector<Entity>* out = nullptr);
+
+    bool Exists(Entity entity) const { return Locate(entity) != nullptr; }
+    // Destroys the entity and its linked entity group. An entity with cleanup components stays as
+    // remains holding only those until the last is removed.
+    void DestroyEntity(Entity entity);
+    void DestroyEntities(std::span<const Entity> entities);
+
+    // Copies the entity (and its linked group): values, buffers and enabled bits, without the
+    // template marker and cleanup components; entity fields pointing into the group are remapped.
+    Entity Instantiate(Entity source);
+    void Instantiate(Entity source, int count, std::vector<Entity>& out);
+
+    int EntityCount() const { return _liveCount; }
+    std::string Describe(Entity entity) const;
+
+    // --- Components -----------------------------------------------------------------------------
+    bool HasComponent(Entity entity, TypeIndex type) const;
+    template <Component T>
+    bool HasComponent(Entity entity) const { return HasComponent(entity, TypeOf<T>()); }
+
+    // Adds a default-constructed component (no change if present). Returns false if it was present.
+    bool AddComponent(Entity entity, TypeIndex type);
+    template <Component T>
+    bool AddComponent(Entity entity) { return AddComponent(entity, TypeOf<T>()); }
+    // Adds the component with a value, overwriting it when present.
+    template <ValueComponent T>
+    void AddComponentData(Entity entity, const T& value) {
+        AddComponent(entity, TypeOf<T>());
+        if constexpr (!std::is_empty_v<T>) *static_cast<T*>(ComponentPtr(entity, TypeOf<T>(), "AddComponentData")) = value;
+    }
+    template <ManagedComponent T>
+    void AddComponentObject(Entity entity, T value) {
+        AddComponent(entity, TypeOf<T>());
+        *static_cast<T*>(ComponentPtr(entity, TypeOf<T>(), "AddComponentObject")) = std::move(value);
+    }
+    // Returns false when the component was absent.
+    bool RemoveComponent(Entity entity, TypeIndex type);
+    template <Component T>
+    bool RemoveComponent(Entity entity) { return RemoveComponent(entity, TypeOf<T>()); }
+
+    template <ValueComponent T>
+    T GetComponentData(Entity entity) const {
+        if constexpr (std::is_empty_v<T>) {
+            ComponentPtr(entity, TypeOf<T>(), "GetComponentData");
+            return T{};
+        } else {
+            return *static_cast<const T*>(ComponentPtr(entity, TypeOf<T>(), "GetComponentData"));
+        }
+    }
+    template <ValueComponent T>
+    T& GetComponentDataRW(Entity entity) {
+        static_assert(!std::is_empty_v<T>, "tags have no data");
+        return *static_cast<T*>(ComponentPtr(entity, TypeOf<T>(), "GetComponentDataRW"));
+    }
+    template <ValueComponent T>
+    void SetComponentData(Entity entity, const T& value) {
+        if constexpr (!std::is_empty_v<T>) GetComponentDataRW<T>(entity) = value;
+    }
+    template <ManagedComponent T>
+    T& GetComponentObject(Entity entity) {
+        return *static_cast<T*>(ComponentPtr(entity, TypeOf<T>(), "GetComponentObject"));
+    }
+
+    bool IsComponentEnabled(Entity entity, TypeIndex type) const;
+    void SetComponentEnabled(Entity entity, TypeIndex type, bool enabled);
+    template <Enableable T>
+    bool IsComponentEnabled(Entity entity) const { return IsComponentEnabled(entity, TypeOf<T>()); }
+    template <Enableable T>
+    void SetComponentEnabled(Entity entity, bool enabled) { SetComponentEnabled(entity, TypeOf<T>(), enabled); }
+
+    template <BufferElement T>
+    DynamicBuffer<T> AddBuffer(Entity entity) {
+        AddComponent(entity, TypeOf<T>());
+        auto buffer = GetBuffer<T>(entity);
+        buffer.Clear();
+        return buffer;
+    }
+    template <BufferElement T>
+    DynamicBuffer<T> GetBuffer(Entity entity) {
+        return DynamicBuffer<T>(static_cast<BufferHeader*>(ComponentPtr(entity, TypeOf<T>(), "GetBuffer")));
+    }
+
+    // Address of a component value, or null for an absent component, a tag or a missing entity.
+    void* TryComponentPtr(Entity entity, TypeIndex type) const;
+    // Address of a component value; throws naming the operation, entity and type when absent.
+    void* ComponentPtr(Entity entity, TypeIndex type, const char* operation) const;
+
+    // --- Singletons (exactly one matching entity, templates excluded) -----------------------------
+    template <Component T>
+    Entity GetSingletonEntity() { return SingletonEntity(TypeOf<T>()); }
+    template <ValueComponent T>
+    T GetSingleton() { return GetComponentData<T>(SingletonEntity(TypeOf<T>())); }
+    template <ValueComponent T>
+    T& GetSingletonRW() { return GetComponentDataRW<T>(SingletonEntity(TypeOf<T>())); }
+    template <ValueComponent T>
+    void SetSingleton(const T& value) { SetComponentData<T>(SingletonEntity(TypeOf<T>()), value); }
+    template <BufferElement T>
+    DynamicBuffer<T> GetSingletonBuffer() { return GetBuffer<T>(SingletonEntity(TypeOf<T>())); }
+    template <Component T>
+    bool HasSingleton() { return CreateEntityQuery(EntityQueryDesc().WithAll<T>()).CalculateEntityCount() == 1; }
+
+    // --- Queries ----------------------------------------------------------------------------------
+    // Returns the cached query for this description, creating it on first use.
+    EntityQuery CreateEntityQuery(EntityQueryDesc desc);
+    QueryBuilder Query() { return QueryBuilder(*this); }
+
+    // --- Internals for lookups, command buffers and iteration -------------------------------------
+    struct EntityRecord {
+        Ecs::Chunk* InChunk = nullptr;
+        int32_t IndexInChunk = 0;
+        int32_t Version = 1;
+    };
+    const EntityRecord* Locate(Entity entity) const {
+        if (entity.Index < 0 || entity.Index >= int(_records.size())) return nullptr;
+        const EntityRecord& r = _records[size_t(entity.Index)];
+        return (r.InChunk && r.Version == entity.Version) ? &r : nullptr;
+    }
+    Archetype* ArchetypeOf(Entity entity) const;
+    void BeginIteration() { ++_iterationDepth; }
+    void EndIteration() { --_iterationDepth; }
+
+private:
+    Archetype* GetOrCreateArchetype(std::vector<TypeIndex> sortedTypes);
+    Archetype* ArchetypeWith(Archetype* from, TypeIndex type);
+    Archetype* ArchetypeWithout(Archetype* from, TypeIndex type);
+    Archetype* ArchetypeWithoutAll(Archetype* from, bool (*drop)(TypeIndex));
+    Entity AllocateEntity(Archetype* archetype);
+    void MoveEntity(Entity entity, Archetype* to);
+    void FreeEntity(Entity entity);
+    void DestroyOne(Entity entity);
+    Entity SingletonEntity(TypeIndex type);
+    void CheckStructural(const char* operation) const;
+    void InstantiateGroup(std::span<const Entity> group, std::span<Entity> clones);
+
+    std::vector<EntityRecord> _records;
+    std::vector<int32_t> _freeIndices;
+    int _liveCount = 0;
+    int _iterationDepth = 0;
+
+    std::map<std::vector<TypeIndex>, std::unique_ptr<Archetype>> _archetypes;
+    std::vector<Archetype*> _archetypeOrder;
+    std::unordered_map<std::string, std::unique_ptr<QueryData>> _queries;
+    std::vector<QueryData*> _queryOrder;
+};
+
+}  // namespace Velmora::Ecs
+
+#include "engine/ecs/EntityQueryImpl.h"

@@ -1,0 +1,1 @@
+// Anchors the game library so it builds before any game source exists.
