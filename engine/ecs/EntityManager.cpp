@@ -190,7 +190,17 @@ void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<En
         const EntityRecord& to = _records[size_t(clones[i].Index)];
         source->CopyValuesTo(*from.InChunk, from.IndexInChunk, *target, *to.InChunk, to.IndexInChunk);
     }
-    const EntityRemap remap{group.data(), clones.data(), int(group.size())};
+    struct GroupMap {
+        std::span<const Entity> From;
+        std::span<Entity> To;
+    } groupMap{group, clones};
+    const EntityRemap remap{[](const void* context, Entity e) {
+                                const auto* map = static_cast<const GroupMap*>(context);
+                                for (size_t i = 0; i < map->From.size(); ++i)
+                                    if (map->From[i] == e) return map->To[i];
+                                return e;
+                            },
+                            &groupMap};
     for (Entity clone : clones) {
         const EntityRecord& record = _records[size_t(clone.Index)];
         Archetype* archetype = record.InChunk->Owner;

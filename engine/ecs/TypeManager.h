@@ -20,16 +20,12 @@ using TypeIndex = int32_t;
 
 enum class StorageKind : uint8_t { Value, Buffer, Managed };
 
-// Rewrites entity references in place: `map(entity)` returns the replacement (or the entity itself).
+// Maps entity references for instantiation and command-buffer playback: returns the replacement
+// of an entity, or the entity itself when it is not remapped.
 struct EntityRemap {
-    const Entity* From = nullptr;
-    const Entity* To = nullptr;
-    int Count = 0;
-    Entity operator()(Entity e) const {
-        for (int i = 0; i < Count; ++i)
-            if (From[i] == e) return To[i];
-        return e;
-    }
+    Entity (*Map)(const void* context, Entity entity) = nullptr;
+    const void* Context = nullptr;
+    Entity operator()(Entity e) const { return Map(Context, e); }
 };
 
 struct TypeInfo {
