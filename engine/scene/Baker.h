@@ -1,0 +1,49 @@
+// Baking: turning an authoring object into components on its own entity. A baker is written per
+// authoring type; the baking driver gives it a context for one object and calls Bake.
+//
+//   class HealthBaker final : public Baker<HealthAuthoring> {
+//       void Bake(const HealthAuthoring& authoring) override {
+//           const Ecs::Entity entity = GetEntity(TransformUsageFlags::Dynamic);
+//           AddComponent(entity, HealthData{{}, authoring.Health, authoring.Health});
+//       }
+//   };
+#pragma once
+
+#include <cassert>
+
+#include "engine/scene/BakingContext.h"
+
+namespace Velmora::Scene {
+
+template <class TAuthoring>
+class Baker {
+public:
+    virtual ~Baker() = default;
+    virtual void Bake(const TAuthoring& authoring) = 0;
+
+    // Bakes one authoring object into the context's entity.
+    void Run(const TAuthoring& authoring, BakingContext& context) {
+        _context = &context;
+        Bake(authoring);
+        _context = nullptr;
+    }
+
+protected:
+    Ecs::Entity GetEntity(TransformUsageFlags usage) { return Context().GetEntity(usage); }
+
+    template <Ecs::ValueComponent T>
+    void AddComponent(Ecs::Entity entity, const T& value = {}) { Context().AddComponent(entity, value); }
+    template <Ecs::BufferElement T>
+    Ecs::DynamicBuffer<T> AddBuffer(Ecs::Entity entity) { return Context().template AddBuffer<T>(entity); }
+    template <Ecs::Enableable T>
+    void SetComponentEnabled(Ecs::Entity entity, bool enabled) { Context().template SetComponentEnabled<T>(entity, enabled); }
+
+private:
+    BakingContext& Context() {
+        assert(_context && "bakers add components only inside Bake");
+        return *_context;
+    }
+    BakingContext* _context = nullptr;
+};
+
+}  // namespace Velmora::Scene

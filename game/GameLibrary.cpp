@@ -1,1 +1,0 @@
-// Anchors the game library so it builds before any game source exists.

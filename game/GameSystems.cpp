@@ -1,0 +1,15 @@
+#include "game/GameSystems.h"
+
+#include "engine/ecs/LocalToWorldSystem.h"
+#include "game/systems/state/GameManagerCheckSystem.h"
+#include "game/systems/state/SetGameManagerDataSystem.h"
+
+namespace Velmora {
+
+void RegisterGameSystems(Ecs::SystemRegistry& registry) {
+    registry.Add<Ecs::LocalToWorldSystem>();
+    registry.Add<Systems::GameManagerCheckSystem>();
+    registry.Add<Systems::SetGameManagerDataSystem>();
+}
+
+}  // namespace Velmora
