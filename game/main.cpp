@@ -47,7 +47,7 @@ int Run(const Options& options) {
     world.CreateSystems(registry);
     Ecs::EntityManager& manager = world.EntityManager();
 
-    Scene::BakingContext context(manager);
+    Scenes::BakingContext context(manager);
     Authorings::GameManagerBaker().Run(Authorings::GameManagerAuthoring{}, context);
     for (int i = 0; i < options.Entities; ++i) {
         const Ecs::Entity e = manager.CreateEntity<PlayStateTag, PauseStateTag>();

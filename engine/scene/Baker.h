@@ -13,7 +13,7 @@
 
 #include "engine/scene/BakingContext.h"
 
-namespace Velmora::Scene {
+namespace Velmora::Scenes {
 
 template <class TAuthoring>
 class Baker {
@@ -46,4 +46,4 @@ private:
     BakingContext* _context = nullptr;
 };
 
-}  // namespace Velmora::Scene
+}  // namespace Velmora::Scenes

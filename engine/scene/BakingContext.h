@@ -5,7 +5,7 @@
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/TransformComponents.h"
 
-namespace Velmora::Scene {
+namespace Velmora::Scenes {
 
 enum class TransformUsageFlags : uint32_t {
     None = 0,     // no position: the entity gets no transform components
@@ -42,4 +42,4 @@ private:
     Ecs::Entity _entity;
 };
 
-}  // namespace Velmora::Scene
+}  // namespace Velmora::Scenes

@@ -5,7 +5,7 @@
 namespace Velmora::Authorings {
 
 void GameManagerBaker::Bake(const GameManagerAuthoring&) {
-    const Ecs::Entity entity = GetEntity(Scene::TransformUsageFlags::None);
+    const Ecs::Entity entity = GetEntity(Scenes::TransformUsageFlags::None);
     AddComponent(entity, Components::GameStateData{{}, Enums::GameStateType::Play, false});
 }
 

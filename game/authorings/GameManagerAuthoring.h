@@ -8,7 +8,7 @@ namespace Velmora::Authorings {
 
 struct GameManagerAuthoring {};
 
-class GameManagerBaker final : public Scene::Baker<GameManagerAuthoring> {
+class GameManagerBaker final : public Scenes::Baker<GameManagerAuthoring> {
 public:
     void Bake(const GameManagerAuthoring& authoring) override;
 };

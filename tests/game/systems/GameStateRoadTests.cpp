@@ -41,7 +41,7 @@ protected:
     }
 
     void BakeGameManager() {
-        Scene::BakingContext context(Manager());
+        Scenes::BakingContext context(Manager());
         Authorings::GameManagerBaker().Run(Authorings::GameManagerAuthoring{}, context);
         gameManager = context.Entity();
     }

@@ -1,0 +1,35 @@
+// A loaded scene: its name and the scene objects it owns, in creation order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace Velmora::Scenes {
+
+class Scene {
+public:
+    Scene(SceneRuntime& runtime, std::string name) : _runtime(&runtime), _name(std::move(name)) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    SceneRuntime& Runtime() const { return *_runtime; }
+
+    // Root objects in creation order.
+    std::vector<SceneObject*> RootObjects() const;
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
+    // An object by path from the roots ("Canvas/Panel/Button"), or null.
+    SceneObject* Find(std::string_view path) const;
+
+private:
+    friend class SceneRuntime;
+    SceneRuntime* _runtime;
+    std::string _name;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+};
+
+}  // namespace Velmora::Scenes

@@ -1,0 +1,302 @@
+#include "engine/scene/SceneRuntime.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+
+namespace Velmora::Scenes {
+
+namespace {
+
+// Depth first, parent before children, over a snapshot of each child list so that callbacks may
+// add children while the walk goes on.
+template <class F>
+void Walk(SceneObject& object, F& f) {
+    f(object);
+    const std::vector<SceneObject*> children = object.ChildObjects();
+    for (SceneObject* child : children) Walk(*child, f);
+}
+
+}  // namespace
+
+SceneRuntime::SceneRuntime() { _scenes.push_back(std::make_unique<Scene>(*this, "Persistent")); }
+
+SceneRuntime::~SceneRuntime() {
+    for (size_t i = _scenes.size(); i-- > 0;) UnloadNow(*_scenes[i]);
+}
+
+template <class F>
+void SceneRuntime::Each(SceneObject& root, F&& f) {
+    Walk(root, f);
+}
+
+void SceneRuntime::Invoke(Component& component, void (Component::*callback)(), const char* name) {
+    ++_callbackDepth;
+    try {
+        (component.*callback)();
+    } catch (const std::exception& e) {
+        Log::Error("{} of {} on '{}' threw: {}", name, typeid(component).name(), component.Owner().Name(), e.what());
+    }
+    --_callbackDepth;
+}
+
+// --- Lifecycle state ------------------------------------------------------------------------------
+
+void SceneRuntime::Refresh(Component& c) {
+    SceneObject& owner = c.Owner();
+    if (!owner._dispatched) return;
+    const bool active = owner.ActiveInHierarchy() && !c._destroyRequested;
+    if (active && !c._created) {
+        c._created = true;
+        Invoke(c, &Component::OnCreate, "OnCreate");
+    }
+    const bool enabled = owner.ActiveInHierarchy() && c._enabled && !c._destroyRequested;
+    if (enabled && !c._isEnabledNow) {
+        c._isEnabledNow = true;
+        Invoke(c, &Component::OnEnable, "OnEnable");
+        if (!c._started && !c._startQueued) {
+            c._startQueued = true;
+            _startQueue.push_back(Handle<Component>(&c));
+        }
+    } else if (!enabled && c._isEnabledNow) {
+        c._isEnabledNow = false;
+        Invoke(c, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void SceneRuntime::RefreshTree(SceneObject& root) {
+    Each(root, [this](SceneObject& object) {
+        // Index loop: a callback may add components to the object being walked.
+        for (size_t i = 0; i < object._components.size(); ++i) Refresh(*object._components[i]);
+    });
+}
+
+void SceneRuntime::Attached(Component& component) {
+    _live.push_back(&component);
+    SceneObject& owner = component.Owner();
+    if (owner._dispatched) Refresh(component);
+}
+
+void SceneRuntime::Activate(SceneObject& root) {
+    Each(root, [](SceneObject& object) { object._dispatched = true; });
+    RefreshTree(root);
+}
+
+// --- Objects --------------------------------------------------------------------------------------
+
+SceneObject& SceneRuntime::CreateObject(Scene& scene, std::string name, SceneObject* parent) {
+    if (parent && &parent->GetScene() != &scene) throw std::logic_error("CreateObject: the parent belongs to another scene");
+    scene._objects.push_back(std::make_unique<SceneObject>(scene, std::move(name)));
+    SceneObject& object = *scene._objects.back();
+    if (parent) {
+        object.GetTransform().SetParent(&parent->GetTransform(), false);
+        object._dispatched = parent->_dispatched;
+    }
+    return object;
+}
+
+void SceneRuntime::Destroy(SceneObject& object) {
+    if (object._destroyRequested) return;
+    Each(object, [](SceneObject& o) {
+        o._destroyRequested = true;
+        for (auto& c : o._components) c->_destroyRequested = true;
+    });
+    _destroyQueue.push_back(object.Id());
+}
+
+void SceneRuntime::Destroy(Component& component) {
+    if (component._destroyRequested) return;
+    component._destroyRequested = true;
+    _destroyQueue.push_back(component.Id());
+}
+
+void SceneRuntime::MarkSurviveLoads(SceneObject& object) {
+    object.GetTransform().SetParent(nullptr, true);
+    object._survivesLoads = true;
+    Scene& from = object.GetScene();
+    Scene& to = PersistentScene();
+    if (&from == &to) return;
+    std::vector<SceneObject*> moving;
+    Each(object, [&](SceneObject& o) { moving.push_back(&o); });
+    for (SceneObject* o : moving) {
+        auto it = std::find_if(from._objects.begin(), from._objects.end(), [&](const auto& p) { return p.get() == o; });
+        to._objects.push_back(std::move(*it));
+        from._objects.erase(it);
+        o->_scene = &to;
+    }
+}
+
+SceneObject* SceneRuntime::FindObject(std::string_view name) const {
+    for (const auto& scene : _scenes)
+        for (const auto& object : scene->_objects)
+            if (object->Name() == name && object->ActiveInHierarchy()) return object.get();
+    return nullptr;
+}
+
+void SceneRuntime::DestroyNow(SceneObject& object) {
+    std::vector<SceneObject*> tree;
+    Each(object, [&](SceneObject& o) { tree.push_back(&o); });
+    for (SceneObject* o : tree)
+        for (auto& c : o->_components)
+            if (c->_isEnabledNow) {
+                c->_isEnabledNow = false;
+                Invoke(*c, &Component::OnDisable, "OnDisable");
+            }
+    for (SceneObject* o : tree)
+        for (auto& c : o->_components)
+            if (c->_created) Invoke(*c, &Component::OnDestroy, "OnDestroy");
+    object.GetTransform().SetParent(nullptr, false);
+    RemoveObjects(object.GetScene(), tree);
+}
+
+void SceneRuntime::DestroyNow(Component& component) {
+    if (component._isEnabledNow) {
+        component._isEnabledNow = false;
+        Invoke(component, &Component::OnDisable, "OnDisable");
+    }
+    if (component._created) Invoke(component, &Component::OnDestroy, "OnDestroy");
+    auto& list = component.Owner()._components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+    std::replace(_live.begin(), _live.end(), &component, static_cast<Component*>(nullptr));
+    list.erase(it);
+}
+
+void SceneRuntime::RemoveObjects(Scene& scene, const std::vector<SceneObject*>& objects) {
+    for (SceneObject* o : objects)
+        for (auto& c : o->_components) std::replace(_live.begin(), _live.end(), c.get(), static_cast<Component*>(nullptr));
+    // Detach children from the doomed tree before freeing, so no transform points at freed memory.
+    std::vector<std::unique_ptr<SceneObject>> doomed;
+    auto& all = scene._objects;
+    for (SceneObject* o : objects) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.get() == o; });
+        doomed.push_back(std::move(*it));
+        all.erase(it);
+    }
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) (*it)->GetTransform().SetParent(nullptr, false);
+    doomed.clear();
+}
+
+// --- Scenes ---------------------------------------------------------------------------------------
+
+Scene& SceneRuntime::CreateScene(std::string name) {
+    _scenes.push_back(std::make_unique<Scene>(*this, std::move(name)));
+    return *_scenes.back();
+}
+
+Scene* SceneRuntime::FindScene(std::string_view name) const {
+    for (const auto& scene : _scenes)
+        if (scene->Name() == name) return scene.get();
+    return nullptr;
+}
+
+Scene* SceneRuntime::ActiveScene() const { return _scenes.size() > 1 ? _scenes.back().get() : nullptr; }
+
+Scene& SceneRuntime::LoadScene(const std::string& name) {
+    if (!_builder) throw std::logic_error("LoadScene: no scene builder is set");
+    auto scene = std::make_unique<Scene>(*this, name);
+    _builder(*this, *scene);  // throws for a bad scene, before anything lives
+    for (size_t i = _scenes.size(); i-- > 1;) UnloadNow(*_scenes[i]);
+    _scenes.push_back(std::move(scene));
+    Scene& loaded = *_scenes.back();
+    for (SceneObject* root : loaded.RootObjects()) Activate(*root);
+    SceneLoaded.Invoke(loaded);
+    return loaded;
+}
+
+void SceneRuntime::UnloadScene(Scene& scene) {
+    if (&scene == &PersistentScene()) throw std::logic_error("UnloadScene: the persistent scene stays loaded");
+    if (InCallback()) {
+        if (std::find(_pendingUnloads.begin(), _pendingUnloads.end(), &scene) == _pendingUnloads.end())
+            _pendingUnloads.push_back(&scene);
+        return;
+    }
+    UnloadNow(scene);
+}
+
+void SceneRuntime::UnloadNow(Scene& scene) {
+    SceneUnloading.Invoke(scene);
+    const std::vector<SceneObject*> roots = scene.RootObjects();
+    for (SceneObject* root : roots) {
+        Each(*root, [this](SceneObject& o) {
+            for (auto& c : o._components)
+                if (c->_isEnabledNow) {
+                    c->_isEnabledNow = false;
+                    Invoke(*c, &Component::OnDisable, "OnDisable");
+                }
+        });
+    }
+    for (SceneObject* root : roots) {
+        Each(*root, [this](SceneObject& o) {
+            for (auto& c : o._components)
+                if (c->_created) Invoke(*c, &Component::OnDestroy, "OnDestroy");
+        });
+    }
+    std::vector<SceneObject*> all;
+    for (const auto& o : scene._objects) all.push_back(o.get());
+    RemoveObjects(scene, all);
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& p) { return p.get() == &scene; });
+    if (it != _scenes.end() && it != _scenes.begin()) _scenes.erase(it);
+}
+
+// --- Frame ----------------------------------------------------------------------------------------
+
+void SceneRuntime::BeginFrame(float unscaledDelta) {
+    _time.UnscaledDeltaTime = unscaledDelta;
+    _time.DeltaTime = unscaledDelta * _time.TimeScale;
+    _time.UnscaledTime += unscaledDelta;
+    _time.Time += _time.DeltaTime;
+    ++_time.FrameCount;
+    if (_pendingLoad.empty()) return;
+    const std::string name = std::exchange(_pendingLoad, {});
+    try {
+        LoadScene(name);
+    } catch (const std::exception& e) {
+        Log::Error("loading scene '{}' failed: {}", name, e.what());
+    }
+}
+
+void SceneRuntime::RunStarts() {
+    while (!_startQueue.empty()) {
+        const std::vector<Handle<Component>> batch = std::exchange(_startQueue, {});
+        for (const Handle<Component>& handle : batch) {
+            Component* c = handle.Get();
+            if (!c) continue;
+            c->_startQueued = false;
+            if (!c->_isEnabledNow || c->_started || c->_destroyRequested) continue;
+            c->_started = true;
+            Invoke(*c, &Component::OnStart, "OnStart");
+        }
+    }
+}
+
+template <void (Component::*Callback)()>
+void SceneRuntime::RunCallback(const char* name) {
+    RunStarts();
+    // Components added during this pass wait for the next frame.
+    const size_t count = _live.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _live[i];
+        if (c && c->_isEnabledNow && c->_started && !c->_destroyRequested) Invoke(*c, Callback, name);
+    }
+}
+
+void SceneRuntime::FixedUpdate() { RunCallback<&Component::OnFixedUpdate>("OnFixedUpdate"); }
+void SceneRuntime::Update() { RunCallback<&Component::OnUpdate>("OnUpdate"); }
+void SceneRuntime::LateUpdate() { RunCallback<&Component::OnLateUpdate>("OnLateUpdate"); }
+
+void SceneRuntime::EndOfFrame() {
+    while (!_destroyQueue.empty()) {
+        const std::vector<ObjectId> batch = std::exchange(_destroyQueue, {});
+        for (ObjectId id : batch) {
+            Object* target = Object::Find(id);
+            if (auto* object = dynamic_cast<SceneObject*>(target)) DestroyNow(*object);
+            else if (auto* component = dynamic_cast<Component*>(target)) DestroyNow(*component);
+        }
+    }
+    for (Scene* scene : std::exchange(_pendingUnloads, {})) UnloadNow(*scene);
+    _live.erase(std::remove(_live.begin(), _live.end(), nullptr), _live.end());
+}
+
+}  // namespace Velmora::Scenes
