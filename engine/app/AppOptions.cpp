@@ -1,0 +1,50 @@
+#include "engine/app/AppOptions.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace Velmora::App {
+
+namespace {
+
+int ParseCount(const std::string& option, const std::string& text, int minimum) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum)
+        throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(minimum) + ", not '" + text + "'");
+    return value;
+}
+
+}  // namespace
+
+AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--headless") options.Headless = true;
+        else if (arg == "--frames") options.Frames = ParseCount(arg, value(), 1);
+        else if (arg == "--scene") options.Scene = value();
+        else if (arg == "--fps") options.TargetFps = ParseCount(arg, value(), 1);
+        else if (arg == "--log-level") {
+            options.LogLevel = value();
+            static const char* levels[] = {"trace", "debug", "info", "warn", "error", "off"};
+            bool known = false;
+            for (const char* level : levels) known |= options.LogLevel == level;
+            if (!known) throw std::invalid_argument("--log-level must be trace, debug, info, warn, error or off, not '" + options.LogLevel + "'");
+        } else if (arg == "--prefs") options.PrefsPath = value();
+        else throw std::invalid_argument("unknown option '" + arg + "'");
+    }
+    return options;
+}
+
+AppOptions AppOptions::Parse(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+}  // namespace Velmora::App

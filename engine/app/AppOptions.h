@@ -1,0 +1,29 @@
+// Command-line options of the game executable.
+//   --headless            no window; fixed frame time
+//   --frames N            stop after N frames (headless runs default to 300)
+//   --scene NAME          the scene to start in
+//   --fps N               target frames per second (default 30)
+//   --log-level LEVEL     trace, debug, info, warn, error or off
+//   --prefs PATH          the preference store file (else $VELMORA_PREFS, else the user's data folder)
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::App {
+
+struct AppOptions {
+    bool Headless = false;
+    std::optional<int> Frames;
+    std::string Scene;
+    int TargetFps = 30;
+    std::string LogLevel = "info";
+    std::string PrefsPath;
+
+    // Throws std::invalid_argument naming the option that is wrong.
+    static AppOptions Parse(const std::vector<std::string>& args);
+    static AppOptions Parse(int argc, char** argv);
+};
+
+}  // namespace Velmora::App

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/ecs/SystemGroups.h"
+#include "engine/ecs/SystemState.h"
+
+namespace {
+
+using namespace Velmora;
+using Journal = std::vector<std::string>;
+Journal journal;
+
+struct InitProbe : Ecs::ISystem {
+    using UpdateInGroup = Ecs::InitializationSystemGroup;
+    void OnUpdate(Ecs::SystemState&) { journal.push_back("world.init"); }
+};
+struct SimProbe : Ecs::ISystem {
+    void OnUpdate(Ecs::SystemState&) { journal.push_back("world.sim"); }
+};
+struct PresentProbe : Ecs::ISystem {
+    using UpdateInGroup = Ecs::PresentationSystemGroup;
+    void OnUpdate(Ecs::SystemState&) { journal.push_back("world.present"); }
+};
+
+struct ScriptProbe : Scenes::Component {
+    void OnFixedUpdate() override { journal.push_back("script.fixed"); }
+    void OnUpdate() override { journal.push_back("script.update"); }
+    void OnLateUpdate() override { journal.push_back("script.late"); }
+    void OnDestroy() override { journal.push_back("script.destroy"); }
+};
+
+class FrameOrder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        world.AddSystem<InitProbe>();
+        world.AddSystem<SimProbe>();
+        world.AddSystem<PresentProbe>();
+        Scenes::Scene& scene = scenes.CreateScene("Test");
+        object = &scenes.CreateObject(scene, "Probe");
+        object->AddComponent<ScriptProbe>();
+        scenes.Activate(*object);
+        loop.OnInput([](const Scenes::SceneTime&) { journal.push_back("input"); });
+        loop.OnPhysicsStep([](const Scenes::SceneTime&) { journal.push_back("physics"); });
+        loop.OnAfterUpdate([](const Scenes::SceneTime&) { journal.push_back("tasks"); });
+        loop.OnRender([](const Scenes::SceneTime&) { journal.push_back("render"); });
+    }
+
+    Ecs::World world;
+    Scenes::SceneRuntime scenes;
+    App::FrameLoop loop{world, scenes};
+    Scenes::SceneObject* object = nullptr;
+};
+
+TEST_F(FrameOrder, RunsThePhasesInFrameOrder) {
+    const float step = scenes.Time().FixedDeltaTime;
+    loop.RunFrame(step);
+    EXPECT_EQ(journal, (Journal{"input", "world.init", "physics", "script.fixed", "script.update", "tasks", "world.sim",
+                                "script.late", "world.present", "render"}));
+    journal.clear();
+    scenes.Destroy(*object);
+    loop.RunFrame(0);
+    // Deferred destruction comes after rendering, at the very end of the frame.
+    EXPECT_EQ(journal.back(), "script.destroy");
+}
+
+TEST_F(FrameOrder, FixedStepsFollowTheAccumulatedTimeWithACap) {
+    const float step = scenes.Time().FixedDeltaTime;
+    struct Case {
+        float delta;
+        int steps;
+    };
+    for (const Case& c : {Case{0.0f, 0}, Case{step * 0.5f, 0}, Case{step * 0.5f, 1}, Case{step * 3.0f, 3}, Case{step * 100.0f, 4},
+                          Case{step * 0.9f, 0}}) {
+        journal.clear();
+        loop.RunFrame(c.delta);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "physics"), c.steps) << "delta " << c.delta;
+    }
+}
+
+TEST(AppOptionsParse, AcceptsKnownOptionsAndNamesTheWrongOne) {
+    const App::AppOptions options = App::AppOptions::Parse({"--headless", "--frames", "300", "--scene", "Game", "--fps", "60"});
+    EXPECT_TRUE(options.Headless);
+    EXPECT_EQ(options.Frames, 300);
+    EXPECT_EQ(options.Scene, "Game");
+    EXPECT_EQ(options.TargetFps, 60);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "0"}, "--frames"}, Case{{"--frames", "12x"}, "12x"},
+                          Case{{"--fps", "-3"}, "--fps"}, Case{{"--log-level", "loud"}, "loud"}, Case{{"--fly"}, "--fly"}}) {
+        try {
+            App::AppOptions::Parse(c.args);
+            ADD_FAILURE() << "accepted " << c.args.front();
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
