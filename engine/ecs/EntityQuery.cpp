@@ -60,6 +60,7 @@ Entity EntityQuery::GetSingletonEntity() const {
 
 std::vector<EntityQuery::ChunkRef> EntityQuery::GatherChunks() const {
     std::vector<ChunkRef> chunks;
+    chunks.reserve(size_t(CalculateChunkCount()));
     for (const MatchedArchetype& match : _data->Matches)
         for (Chunk* chunk : match.Arch->Chunks()) chunks.push_back({&match, chunk});
     return chunks;
