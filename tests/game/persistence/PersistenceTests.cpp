@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <barrier>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "game/persistence/DataController.h"
+#include "game/persistence/DataParseException.h"
+#include "game/persistence/DataRecord.h"
+#include "game/persistence/SaveLoadManager.h"
+#include "tests/engine/prefs/LogCapture.h"
+#include "tests/engine/prefs/TemporaryDirectory.h"
+
+namespace Velmora::Tests::Persistence {
+namespace {
+
+using Data::DataController;
+using DataAccessLayers::DataParseException;
+using Managers::SaveLoadManager;
+using Velmora::Prefs::PreferenceStore;
+
+struct LimbAreaRecord {
+    std::string Path;
+    std::int32_t itemLevel = 0;
+    bool operator==(const LimbAreaRecord&) const = default;
+};
+VELMORA_DATA_RECORD(LimbAreaRecord, Path, itemLevel)
+
+enum class LimbKind : std::int32_t { None = 0, Arm = 3 };
+
+struct Stats {
+    std::int32_t Health = 0;
+    std::string Attack;
+    bool operator==(const Stats&) const = default;
+};
+VELMORA_DATA_RECORD(Stats, Health, Attack)
+
+// Fields out of alphabetical order, so a sorted object would show.
+struct SlotRecord {
+    std::int32_t Zeta = 0;
+    LimbKind LimbType = LimbKind::None;
+    std::optional<std::string> Label;
+    Stats Nested;
+    bool IsLock = false;
+    bool operator==(const SlotRecord&) const = default;
+};
+VELMORA_DATA_RECORD(SlotRecord, Zeta, LimbType, Label, Nested, IsLock)
+
+class PersistenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _store = std::make_shared<PreferenceStore>(_folder.Path() / "preferences.db");
+        PreferenceStore::SetCurrent(_store);
+    }
+    void TearDown() override { PreferenceStore::SetCurrent(nullptr); }
+
+    std::string StoredText(const std::string& key) const { return _store->GetString(key, "<absent>"); }
+
+    Prefs::TemporaryDirectory _folder;
+    std::shared_ptr<PreferenceStore> _store;
+    DataController _data;
+    SaveLoadManager& _manager = SaveLoadManager::CreateInstance();
+};
+
+TEST_F(PersistenceTest, SavingZeroGoldCreatesTheKey) {
+    EXPECT_FALSE(_manager.HasKeyAvailable("MainCurrency"));
+    _data.SetData("MainCurrency", 0);
+    EXPECT_EQ(_data.GetData<int>("MainCurrency"), 0);
+    EXPECT_TRUE(_manager.HasKeyAvailable("MainCurrency"));
+    EXPECT_EQ(StoredText("MainCurrency"), "0");
+}
+
+TEST_F(PersistenceTest, ValuesAreStoredAsCompactJsonInDeclarationOrder) {
+    _data.SetData("MainCurrency", 150);
+    _data.SetData("negative", -7);
+    _data.SetData("text", std::string("abc"));
+    _data.SetData("escaped", std::string("a \"b\"\n ключ"));
+    _data.SetData("kind", LimbKind::Arm);
+    _data.SetData("Arm_L", LimbAreaRecord{"abc", 2});
+    _data.SetData("Slot_3", SlotRecord{4, LimbKind::Arm, std::nullopt, {25, "x"}, true});
+    _data.SetData("Slot_4", SlotRecord{0, LimbKind::None, "named", {}, false});
+
+    EXPECT_EQ(StoredText("MainCurrency"), "150");
+    EXPECT_EQ(StoredText("negative"), "-7");
+    EXPECT_EQ(StoredText("text"), "\"abc\"");
+    EXPECT_EQ(StoredText("escaped"), "\"a \\\"b\\\"\\n ключ\"");
+    EXPECT_EQ(StoredText("kind"), "3");
+    EXPECT_EQ(StoredText("Arm_L"), R"({"Path":"abc","itemLevel":2})");
+    EXPECT_EQ(StoredText("Slot_3"),
+              R"({"Zeta":4,"LimbType":3,"Label":null,"Nested":{"Health":25,"Attack":"x"},"IsLock":true})");
+    EXPECT_EQ(StoredText("Slot_4"),
+              R"({"Zeta":0,"LimbType":0,"Label":"named","Nested":{"Health":0,"Attack":""},"IsLock":false})");
+}
+
+TEST_F(PersistenceTest, RecordsComeBackAsSavedIncludingAbsentTexts) {
+    const SlotRecord records[] = {
+        {4, LimbKind::Arm, std::nullopt, {25, "x"}, true},
+        {-1, LimbKind::None, "", {}, false},
+        {9, LimbKind::Arm, "label", {1, "y"}, false},
+    };
+    for (const SlotRecord& record : records) {
+        _data.SetData("slot", record);
+        EXPECT_EQ(_data.GetData<SlotRecord>("slot"), record) << StoredText("slot");
+    }
+    _data.SetData("label", std::optional<std::string>());
+    EXPECT_EQ(StoredText("label"), "null");
+    EXPECT_EQ(_data.GetData<std::optional<std::string>>("label"), std::nullopt);
+}
+
+TEST_F(PersistenceTest, NothingStoredReadsAsTheDefault) {
+    _store->SetInt("FIRST_GAME_516", 1);  // an integer entry holds no text for the data layer
+    _data.SetData("deleted", LimbAreaRecord{"abc", 2});
+    _manager.DeleteData("deleted");
+
+    for (const char* key : {"never saved", "deleted", "FIRST_GAME_516"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(_data.GetData<int>(key), 0);
+        EXPECT_EQ(_data.GetData<LimbAreaRecord>(key), LimbAreaRecord{});
+        EXPECT_EQ(_data.GetData<SlotRecord>(key), SlotRecord{});
+        EXPECT_EQ(_data.GetData<std::optional<std::string>>(key), std::nullopt);
+        EXPECT_EQ(_manager.LoadDataProcess<int>(key), 0);
+    }
+    EXPECT_EQ(_store->GetInt("FIRST_GAME_516"), 1);
+}
+
+TEST_F(PersistenceTest, DeletingRemovesOnlyThatKeyAndAMissingKeyIsNoError) {
+    _data.SetData("Arm_L", LimbAreaRecord{"abc", 2});
+    _data.SetData("Arm_R", LimbAreaRecord{"def", 3});
+
+    _manager.DeleteData("Arm_L");
+    EXPECT_NO_THROW(_manager.DeleteData("Arm_L"));
+    EXPECT_NO_THROW(_manager.DeleteData("never saved"));
+
+    EXPECT_FALSE(_manager.HasKeyAvailable("Arm_L"));
+    EXPECT_FALSE(_manager.HasKeyAvailable("never saved"));
+    EXPECT_EQ(_data.GetData<LimbAreaRecord>("Arm_R"), (LimbAreaRecord{"def", 3}));
+}
+
+TEST_F(PersistenceTest, ASecondSaveReplacesTheFirstCompletely) {
+    _data.SetData("Arm_L", LimbAreaRecord{"a much longer asset path", 12});
+    _data.SetData("Arm_L", LimbAreaRecord{"abc", 2});
+    EXPECT_EQ(StoredText("Arm_L"), R"({"Path":"abc","itemLevel":2})");
+
+    _manager.SaveDataProcess("Arm_L", 5);
+    EXPECT_EQ(StoredText("Arm_L"), "5");
+    EXPECT_EQ(_manager.LoadDataProcess<int>("Arm_L"), 5);
+}
+
+TEST_F(PersistenceTest, OlderSavesWithFewerOrOtherMembersStillLoad) {
+    _store->SetString("Arm_L", R"({"Path":"abc"})");
+    EXPECT_EQ(_data.GetData<LimbAreaRecord>("Arm_L"), (LimbAreaRecord{"abc", 0}));
+    _store->SetString("Arm_L", R"({"itemLevel":4,"Retired":true,"Path":"p"})");
+    EXPECT_EQ(_data.GetData<LimbAreaRecord>("Arm_L"), (LimbAreaRecord{"p", 4}));
+}
+
+TEST_F(PersistenceTest, TextThatIsNotJsonOfTheTypeFailsTheLoadAndStaysStored) {
+    struct Case {
+        const char* text;
+        bool asRecord;  // else read as a 32-bit integer
+        const char* problem = "";  // a part of the error's text
+    };
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const Case cases[] = {
+        {"{not json", false},
+        {"150abc", false},
+        {"\"150\"", false},
+        {"null", false},
+        {"3000000000", false, "not a value of the requested integer type"},
+        {"-2147483649", false, "not a value of the requested integer type"},
+        {"1.5", false, "not a value of the requested integer type"},
+        {"{\"Path\":\"abc\"}", false},
+        {"\xff\xfe", false},
+        {"{\"Path\":5,\"itemLevel\":2}", true},
+        {"{\"Path\":\"abc\",\"itemLevel\":null}", true},
+        {"[\"abc\",2]", true},
+        {"150", true},
+        {deep.c_str(), true, "nested deeper than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        _store->SetString("MainCurrency", c.text);
+        try {
+            if (c.asRecord) {
+                _data.GetData<LimbAreaRecord>("MainCurrency");
+            } else {
+                _data.GetData<int>("MainCurrency");
+            }
+            ADD_FAILURE() << "loaded";
+        } catch (const DataParseException& error) {
+            EXPECT_NE(std::string(error.what()).find("\"MainCurrency\""), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(StoredText("MainCurrency"), c.text);
+        EXPECT_TRUE(_manager.HasKeyAvailable("MainCurrency"));
+    }
+}
+
+TEST_F(PersistenceTest, ASaveThatFailsIsLoggedNotThrown) {
+    _data.SetData("Arm_L", LimbAreaRecord{"abc", 2});
+    Prefs::LogCapture log;
+
+    // Not UTF-8: refused rather than stored as text no load would accept.
+    EXPECT_NO_THROW(_data.SetData("Arm_L", LimbAreaRecord{"\xff", 3}));
+    EXPECT_EQ(StoredText("Arm_L"), R"({"Path":"abc","itemLevel":2})");
+
+    PreferenceStore::SetCurrent(nullptr);
+    EXPECT_NO_THROW(_data.SetData("MainCurrency", 5));
+    EXPECT_NO_THROW(_manager.SaveDataProcess("MainCurrency", 5));
+
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("error: Could not save key \"Arm_L\""), std::string::npos) << text;
+    EXPECT_NE(text.find("error: Could not save key \"MainCurrency\""), std::string::npos) << text;
+    EXPECT_FALSE(_store->HasKey("MainCurrency"));
+}
+
+TEST(SaveLoadManager, CreateInstanceGivesOneManagerToEveryCaller) {
+    constexpr int Callers = 8;
+    std::vector<SaveLoadManager*> seen(Callers, nullptr);
+    std::barrier start(Callers);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Callers; ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            seen[static_cast<std::size_t>(i)] = &SaveLoadManager::CreateInstance();
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (SaveLoadManager* manager : seen) EXPECT_EQ(manager, &SaveLoadManager::CreateInstance());
+}
+
+}  // namespace
+}  // namespace Velmora::Tests::Persistence
