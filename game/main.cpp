@@ -7,7 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ecs/World.h"
+#include "engine/scene/SceneBaker.h"
+#include "engine/scene/SceneRuntime.h"
 #include "game/GameSystems.h"
+#include "game/GameTypes.h"
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/components/GameStateComponents.h"
 #include "game/core/EventBus.h"
@@ -47,8 +50,11 @@ int Run(const Options& options) {
     world.CreateSystems(registry);
     Ecs::EntityManager& manager = world.EntityManager();
 
-    Scenes::BakingContext context(manager);
-    Authorings::GameManagerBaker().Run(Authorings::GameManagerAuthoring{}, context);
+    RegisterGameTypes();
+    Scenes::SceneRuntime scenes;
+    Scenes::Scene& scene = scenes.CreateScene("Game");
+    scenes.CreateObject(scene, "GameManager").AddComponent<Authorings::GameManagerAuthoring>();
+    Scenes::SceneBaker(manager).Bake(scene);
     for (int i = 0; i < options.Entities; ++i) {
         const Ecs::Entity e = manager.CreateEntity<PlayStateTag, PauseStateTag>();
         manager.SetComponentEnabled<PauseStateTag>(e, false);

@@ -32,12 +32,18 @@ Archetype::Archetype(std::vector<TypeIndex> sortedTypes) : _types(std::move(sort
     _enableSlots.assign(_types.size(), -1);
 
     size_t bytesPerEntity = sizeof(Entity);
+    // Worst-case padding: before each column, before the masks, and at the end of the chunk.
+    size_t padding = 16;
     for (size_t i = 0; i < _types.size(); ++i) {
         const TypeIndex type = _types[i];
         const TypeInfo& info = TypeManager::GetInfo(type);
         _typeToIndex[size_t(type)] = int16_t(i);
         _strides[i] = info.Size;
         bytesPerEntity += info.Size;
+        if (!info.IsTag()) {
+            padding += std::max<size_t>(info.Alignment, 16) - 1;
+            _chunkAlignment = std::max<size_t>(_chunkAlignment, info.Alignment);
+        }
         if (info.IsEnableable) _enableSlots[i] = _enableableCount++;
         if (!info.IsTag() && (info.Kind != StorageKind::Value || !info.IsTrivial())) _nonTrivial.push_back(int(i));
         if (info.IsCleanup) _hasCleanup = true;
@@ -45,7 +51,8 @@ Archetype::Archetype(std::vector<TypeIndex> sortedTypes) : _types(std::move(sort
         if (type == TypeOf<RemainsTag>()) _isRemains = true;
     }
 
-    const size_t overhead = 64 * (_types.size() + 1) + 16 * size_t(_enableableCount);
+    padding += _chunkAlignment;
+    const size_t overhead = padding + 16 * size_t(_enableableCount);
     const size_t fit = Chunk::TargetBytes > overhead ? (Chunk::TargetBytes - overhead) / bytesPerEntity : 1;
     _chunkCapacity = int(std::clamp<size_t>(fit, 1, Chunk::MaxEntities));
 
@@ -60,7 +67,7 @@ Archetype::Archetype(std::vector<TypeIndex> sortedTypes) : _types(std::move(sort
     offset = AlignUp(offset, 16);
     _enabledOffset = uint32_t(offset);
     offset += 16 * size_t(_enableableCount);
-    _chunkBytes = AlignUp(offset, 64);
+    _chunkBytes = AlignUp(offset, _chunkAlignment);
 }
 
 Archetype::~Archetype() {
@@ -75,7 +82,7 @@ Chunk* Archetype::NewChunk() {
     auto* chunk = new Chunk();
     chunk->Owner = this;
     chunk->Capacity = _chunkCapacity;
-    chunk->Data = static_cast<std::byte*>(std::aligned_alloc(64, _chunkBytes));
+    chunk->Data = static_cast<std::byte*>(std::aligned_alloc(_chunkAlignment, _chunkBytes));
     if (!chunk->Data) {
         delete chunk;
         throw std::bad_alloc();

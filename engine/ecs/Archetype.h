@@ -81,6 +81,7 @@ private:
     uint32_t _enabledOffset = 0;
     int _enableableCount = 0;
     size_t _chunkBytes = 0;
+    size_t _chunkAlignment = 64;  // column offsets are relative to the chunk, so it carries the widest alignment
     int _chunkCapacity = 0;
     bool _isTemplate = false;
     bool _isRemains = false;

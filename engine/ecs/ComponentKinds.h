@@ -25,6 +25,9 @@ struct ICleanupBufferElementData {};
 // Holds object references (scene objects, handles); read and written on the main thread only.
 struct IManagedComponentData {};
 struct IEnableableComponent {};
+// A value component that stays on the remains of a destroyed entity beside its cleanup components
+// (without keeping the entity alive by itself), e.g. the record of where the entity came from.
+struct IKeptWithRemains {};
 
 template <class T>
 concept BufferElement = std::is_base_of_v<IBufferElementData, T> || std::is_base_of_v<ICleanupBufferElementData, T>;
@@ -44,6 +47,9 @@ concept Enableable = std::is_base_of_v<IEnableableComponent, T>;
 
 template <class T>
 concept Cleanup = std::is_base_of_v<ICleanupComponentData, T> || std::is_base_of_v<ICleanupBufferElementData, T>;
+
+template <class T>
+concept KeptWithRemains = std::is_base_of_v<IKeptWithRemains, T>;
 
 template <class T>
 concept HasEntityFields = requires(T& value) { value.VisitEntities([](Entity&) {}); };

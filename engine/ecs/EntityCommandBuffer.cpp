@@ -37,6 +37,7 @@ thread_local ThreadCache threadCache;
 struct EntityCommandBuffer::Chain {
     struct Run {
         int Key;
+        uint64_t Sequence;  // when the run began, among the runs of its key in every chain
         uint32_t Begin;
         uint32_t End;
     };
@@ -101,7 +102,14 @@ void EntityCommandBuffer::Record(Chain& chain, int key, Command command, TypeInd
     CheckRecording();
     const uint32_t begin = uint32_t(chain.Bytes.size());
     const uint32_t size = RecordSize(payloadSize);
-    if (chain.Runs.empty() || chain.Runs.back().Key != key) chain.Runs.push_back({key, begin, begin});
+    // Equal keys play in the order their runs began, stamped from the key's counter. A run may only
+    // grow while that counter is unchanged: a later job over the same chunks may have begun a run
+    // for the key on another thread, and its commands play before the ones that follow. Keys share
+    // a few counters, so threads on keys that share one may cut each other's runs needlessly.
+    std::atomic<uint64_t>& counter = _runCounters[uint32_t(key) % RunCounterCount];
+    if (chain.Runs.empty() || chain.Runs.back().Key != key ||
+        chain.Runs.back().Sequence + 1 != counter.load(std::memory_order_relaxed))
+        chain.Runs.push_back({key, counter.fetch_add(1, std::memory_order_relaxed), begin, begin});
     chain.Bytes.resize(begin + size);
     Header header{size, command, flag, 0, type, entity, count, 0};
     std::memcpy(chain.Bytes.data() + begin, &header, sizeof(header));
@@ -247,7 +255,14 @@ struct Playback {
                 WriteElements(Existing(h, e), h, payload, true);
                 break;
             }
-            case C::AddManaged: managed[h.Count]->Apply(Manager, Target(h, h.Type)); break;
+            case C::AddManaged: {
+                const Entity e = Target(h, h.Type);
+                managed[h.Count]->Apply(Manager, e);
+                const TypeInfo& info = TypeManager::GetInfo(h.Type);
+                if (void* value = Manager.TryComponentPtr(e, h.Type); value && info.RemapEntities)
+                    info.RemapEntities(value, Remap());
+                break;
+            }
         }
     }
 };
@@ -266,9 +281,9 @@ void EntityCommandBuffer::Playback(EntityManager& manager) {
     std::vector<RunRef> runs;
     for (const auto& chain : _chains)
         for (const Chain::Run& run : chain->Runs) runs.push_back({run.Key, chain->Id, run});
-    // Runs of one chain are already in recording order; the stable sort keeps it for equal keys.
-    std::stable_sort(runs.begin(), runs.end(), [](const RunRef& a, const RunRef& b) {
-        return a.Key != b.Key ? a.Key < b.Key : a.Chain < b.Chain;
+    // Runs of one key are stamped in recording order, whichever threads recorded them (see Record).
+    std::sort(runs.begin(), runs.end(), [](const RunRef& a, const RunRef& b) {
+        return a.Key != b.Key ? a.Key < b.Key : a.Run.Sequence < b.Run.Sequence;
     });
 
     struct Playback state{manager, {}};

@@ -2,13 +2,15 @@
 //
 // Commands recorded directly play back first, in recording order. Commands recorded through a
 // ParallelWriter carry a sort key (by convention the chunk index in the query that produced them)
-// and play back ordered by key, then by recording order within the thread that recorded them — so
-// the result does not depend on how chunks were spread over threads. CreateEntity and Instantiate
-// return placeholders that later commands of the same buffer (and entity fields in their values)
-// may use; playback replaces them with the real entities. A command whose entity or component is
-// missing stops playback with an EcsError naming the command, the entity and the component.
+// and play back ordered by key, then by recording order, also between threads (two jobs over the
+// same chunks play in job order) — so the result does not depend on how chunks were spread over
+// threads. CreateEntity and Instantiate return placeholders that later commands of the same buffer
+// (and entity fields in their values, managed ones included) may use; playback replaces them with
+// the real entities. A command whose entity or component is missing stops playback with an
+// EcsError naming the command, the entity and the component.
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -105,6 +107,8 @@ private:
 
     const uint64_t _id;
     bool _playedBack = false;
+    static constexpr int RunCounterCount = 64;
+    std::atomic<uint64_t> _runCounters[RunCounterCount] = {};
     std::mutex _mutex;
     std::vector<std::unique_ptr<Chain>> _chains;  // [0] is the main chain
 

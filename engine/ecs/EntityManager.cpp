@@ -150,7 +150,7 @@ void EntityManager::DestroyOne(Entity entity) {
     if (!archetype->RemainsArchetype) {
         std::vector<TypeIndex> kept;
         for (TypeIndex t : archetype->Types())
-            if (TypeManager::GetInfo(t).IsCleanup) kept.push_back(t);
+            if (TypeManager::GetInfo(t).IsCleanup || TypeManager::GetInfo(t).IsKeptWithRemains) kept.push_back(t);
         kept.push_back(TypeOf<RemainsTag>());
         std::sort(kept.begin(), kept.end());
         archetype->RemainsArchetype = GetOrCreateArchetype(std::move(kept));
@@ -174,15 +174,27 @@ void EntityManager::DestroyEntity(Entity entity) {
     DestroyOne(entity);
 }
 
+void EntityManager::DestroyEntityAndRemains(Entity entity) {
+    CheckStructural("DestroyEntityAndRemains");
+    if (!Exists(entity)) throw EcsError("DestroyEntityAndRemains: " + entity.ToString() + " does not exist");
+    std::vector<Entity> members{entity};
+    if (HasComponent<LinkedEntityGroup>(entity))
+        for (const LinkedEntityGroup& link : GetBuffer<LinkedEntityGroup>(entity)) members.push_back(link.Value);
+    for (Entity member : members)
+        if (Exists(member)) FreeEntity(member);
+}
+
 void EntityManager::DestroyEntities(std::span<const Entity> entities) {
     for (Entity e : entities)
         if (Exists(e)) DestroyEntity(e);
 }
 
 void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<Entity> clones) {
+    // Checked up front: a half-made copy would hold a group that still names the template's members.
+    for (Entity member : group)
+        if (!Exists(member)) throw EcsError("Instantiate: linked " + member.ToString() + " does not exist");
     for (size_t i = 0; i < group.size(); ++i) {
         Archetype* source = ArchetypeOf(group[i]);
-        if (!source) throw EcsError("Instantiate: linked " + group[i].ToString() + " does not exist");
         if (!source->InstanceArchetype) source->InstanceArchetype = ArchetypeWithoutAll(source, DropForInstance);
         Archetype* target = source->InstanceArchetype;
         clones[i] = AllocateEntity(target);
@@ -270,7 +282,7 @@ bool EntityManager::RemoveComponent(Entity entity, TypeIndex type) {
     if (!archetype) throw EcsError("RemoveComponent: " + entity.ToString() + " does not exist (component " + Name(type) + ")");
     if (!archetype->Has(type)) return false;
     Archetype* to = ArchetypeWithout(archetype, type);
-    if (to->IsRemains() && to->Types().size() == 1) FreeEntity(entity);
+    if (to->IsRemains() && !to->HasCleanup()) FreeEntity(entity);
     else MoveEntity(entity, to);
     return true;
 }

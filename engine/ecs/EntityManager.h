@@ -43,6 +43,9 @@ public:
     // remains holding only those until the last is removed.
     void DestroyEntity(Entity entity);
     void DestroyEntities(std::span<const Entity> entities);
+    // Destroys the entity and its linked group at once, leaving no remains (for tearing a whole
+    // scene down, when nothing is left to finish the remains).
+    void DestroyEntityAndRemains(Entity entity);
 
     // Copies the entity (and its linked group): values, buffers and enabled bits, without the
     // template marker and cleanup components; entity fields pointing into the group are remapped.

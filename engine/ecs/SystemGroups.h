@@ -4,7 +4,8 @@
 //   SimulationSystemGroup       the game; the default group of every system. Inside it:
 //     FixedStepSimulationSystemGroup  first; 0..n fixed steps (see its header), holding
 //       PhysicsSystemGroup            the physics step and the systems that react to its triggers
-//     TransformSystemGroup            last, so that presentation sees this frame's transforms
+//     TransformSystemGroup            derives LocalToWorld; game systems order themselves before it
+//                                     (movers) or after it (systems that read world positions)
 //   PresentationSystemGroup     reads the simulated state for drawing and sound
 #pragma once
 
@@ -27,7 +28,6 @@ public:
 class TransformSystemGroup : public ComponentSystemGroup {
 public:
     using UpdateInGroup = SimulationSystemGroup;
-    static constexpr bool OrderLast = true;
 };
 
 }  // namespace Velmora::Ecs

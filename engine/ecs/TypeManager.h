@@ -35,6 +35,7 @@ struct TypeInfo {
     uint32_t Alignment = 1;
     bool IsEnableable = false;
     bool IsCleanup = false;
+    bool IsKeptWithRemains = false;
     // Element layout, for buffers only.
     uint32_t ElementSize = 0;
     int32_t InlineCapacity = 0;
@@ -85,6 +86,7 @@ TypeInfo TypeManager::MakeInfo() {
     info.Name = Demangle(typeid(T).name());
     info.IsEnableable = Enableable<T>;
     info.IsCleanup = Cleanup<T>;
+    info.IsKeptWithRemains = KeptWithRemains<T>;
     if constexpr (BufferElement<T>) {
         static_assert(std::is_trivially_copyable_v<T>, "buffer elements must be trivially copyable");
         static_assert(alignof(T) <= BufferHeader::InlineAlignment, "buffer element alignment too large");

@@ -30,6 +30,13 @@ public:
 
 protected:
     Ecs::Entity GetEntity(TransformUsageFlags usage) { return Context().GetEntity(usage); }
+    // The entity of another object of the scene (or of the template being baked).
+    Ecs::Entity GetEntity(const SceneObject& object, TransformUsageFlags usage) { return Context().GetEntity(object, usage); }
+    // The template entity baked from a template file, with its linked group.
+    Ecs::Entity GetTemplateEntity(const std::string& path, TransformUsageFlags usage) {
+        return Context().GetTemplateEntity(path, usage);
+    }
+    const SceneObject& Object() { return Context().Object(); }
 
     template <Ecs::ValueComponent T>
     void AddComponent(Ecs::Entity entity, const T& value = {}) { Context().AddComponent(entity, value); }

@@ -1,11 +1,16 @@
-// The baking of one authoring object: its entity (made on first request, with or without a
-// transform) and the components its bakers add to it.
+// The baking of one authoring object: the entity of that object (made on first request, with or
+// without a transform), the entities of other objects and templates it refers to, and the
+// components its bakers add.
 #pragma once
 
+#include <string>
+
 #include "engine/ecs/EntityManager.h"
-#include "engine/ecs/TransformComponents.h"
 
 namespace Velmora::Scenes {
+
+class SceneBaker;
+class SceneObject;
 
 enum class TransformUsageFlags : uint32_t {
     None = 0,     // no position: the entity gets no transform components
@@ -14,32 +19,28 @@ enum class TransformUsageFlags : uint32_t {
 
 class BakingContext {
 public:
-    // `pose` is the authoring object's world pose, used when a baker asks for a transform.
-    explicit BakingContext(Ecs::EntityManager& manager, Ecs::LocalTransform pose = {})
-        : _manager(&manager), _pose(pose) {}
+    BakingContext(SceneBaker& baker, const SceneObject& object) : _baker(&baker), _object(&object) {}
 
-    Ecs::Entity GetEntity(TransformUsageFlags usage) {
-        if (_entity.IsNull()) _entity = _manager->CreateEntity();
-        if (usage == TransformUsageFlags::Dynamic && !_manager->HasComponent<Ecs::LocalTransform>(_entity)) {
-            _manager->AddComponentData(_entity, _pose);
-            _manager->AddComponentData(_entity, Ecs::LocalToWorld{{}, Math::TRS(_pose.Position, _pose.Rotation, _pose.Scale)});
-        }
-        return _entity;
-    }
-    // The entity baked so far, or null when no baker asked for one.
-    Ecs::Entity Entity() const { return _entity; }
+    // The entity of the object being baked.
+    Ecs::Entity GetEntity(TransformUsageFlags usage);
+    // The entity of another object of the same scene (or template).
+    Ecs::Entity GetEntity(const SceneObject& object, TransformUsageFlags usage);
+    // The template entity baked from the template file at `path` (with its linked group).
+    Ecs::Entity GetTemplateEntity(const std::string& path, TransformUsageFlags usage);
+
+    const SceneObject& Object() const { return *_object; }
+    Ecs::EntityManager& Manager() const;
 
     template <Ecs::ValueComponent T>
-    void AddComponent(Ecs::Entity entity, const T& value) { _manager->AddComponentData(entity, value); }
+    void AddComponent(Ecs::Entity entity, const T& value) { Manager().AddComponentData(entity, value); }
     template <Ecs::BufferElement T>
-    Ecs::DynamicBuffer<T> AddBuffer(Ecs::Entity entity) { return _manager->AddBuffer<T>(entity); }
+    Ecs::DynamicBuffer<T> AddBuffer(Ecs::Entity entity) { return Manager().AddBuffer<T>(entity); }
     template <Ecs::Enableable T>
-    void SetComponentEnabled(Ecs::Entity entity, bool enabled) { _manager->SetComponentEnabled<T>(entity, enabled); }
+    void SetComponentEnabled(Ecs::Entity entity, bool enabled) { Manager().SetComponentEnabled<T>(entity, enabled); }
 
 private:
-    Ecs::EntityManager* _manager;
-    Ecs::LocalTransform _pose;
-    Ecs::Entity _entity;
+    SceneBaker* _baker;
+    const SceneObject* _object;
 };
 
 }  // namespace Velmora::Scenes

@@ -9,6 +9,11 @@ Transform& Component::GetTransform() const { return _owner->GetTransform(); }
 const std::string& Component::Name() const { return _owner->Name(); }
 SceneRuntime& Component::Runtime() const { return _owner->Runtime(); }
 
+TaskScope& Component::Tasks() {
+    if (!_tasks) _tasks = std::make_unique<TaskScope>(Runtime().Tasks());
+    return *_tasks;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

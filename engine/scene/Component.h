@@ -12,9 +12,11 @@
 // except OnDisable and OnDestroy.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/TaskScope.h"
 
 namespace Velmora::Scenes {
 
@@ -38,6 +40,16 @@ public:
     bool IsActiveAndEnabled() const { return _isEnabledNow; }
     bool IsDestroyRequested() const { return _destroyRequested; }
 
+    // Runs a task owned by this component: it is cancelled (never resumed again, its frame freed)
+    // when the component is destroyed.
+    template <class T>
+    void StartTask(Task<T> task) {
+        Tasks().Start(std::move(task));
+    }
+    // The scope of this component's tasks, made on first use; its token tells a wait elsewhere
+    // (a pool request, say) that the owner is gone.
+    TaskScope& Tasks();
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -58,6 +70,7 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyRequested = false;
+    std::unique_ptr<TaskScope> _tasks;
 };
 
 }  // namespace Velmora::Scenes

@@ -2,6 +2,11 @@
 
 namespace Velmora::Scenes {
 
+Scene::Scene(SceneRuntime& runtime, std::string name) : _runtime(&runtime), _name(std::move(name)) {
+    static uint32_t nextId = 1;
+    _id = nextId++;
+}
+
 std::vector<SceneObject*> Scene::RootObjects() const {
     std::vector<SceneObject*> roots;
     for (const auto& object : _objects)

@@ -12,11 +12,13 @@ namespace Velmora::Scenes {
 
 class Scene {
 public:
-    Scene(SceneRuntime& runtime, std::string name) : _runtime(&runtime), _name(std::move(name)) {}
+    Scene(SceneRuntime& runtime, std::string name);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return _name; }
+    // Unique for the life of the process; never reused by a later scene.
+    uint32_t Id() const { return _id; }
     SceneRuntime& Runtime() const { return *_runtime; }
 
     // Root objects in creation order.
@@ -29,6 +31,7 @@ private:
     friend class SceneRuntime;
     SceneRuntime* _runtime;
     std::string _name;
+    uint32_t _id;
     std::vector<std::unique_ptr<SceneObject>> _objects;
 };
 

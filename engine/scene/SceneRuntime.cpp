@@ -196,7 +196,22 @@ Scene* SceneRuntime::ActiveScene() const { return _scenes.size() > 1 ? _scenes.b
 Scene& SceneRuntime::LoadScene(const std::string& name) {
     if (!_builder) throw std::logic_error("LoadScene: no scene builder is set");
     auto scene = std::make_unique<Scene>(*this, name);
-    _builder(*this, *scene);  // throws for a bad scene, before anything lives
+    try {
+        _builder(*this, *scene);  // throws for a bad scene, before anything lives
+        SceneBuilt.Invoke(*scene);
+    } catch (...) {
+        // No callback has run; let listeners take back what they made of the half-built scene,
+        // then drop its objects.
+        try {
+            SceneUnloading.Invoke(*scene);
+        } catch (const std::exception& e) {
+            Log::Error("cleaning up the failed load of '{}': {}", name, e.what());
+        }
+        std::vector<SceneObject*> all;
+        for (const auto& o : scene->_objects) all.push_back(o.get());
+        RemoveObjects(*scene, all);
+        throw;
+    }
     for (size_t i = _scenes.size(); i-- > 1;) UnloadNow(*_scenes[i]);
     _scenes.push_back(std::move(scene));
     Scene& loaded = *_scenes.back();
@@ -283,7 +298,10 @@ void SceneRuntime::RunCallback(const char* name) {
 }
 
 void SceneRuntime::FixedUpdate() { RunCallback<&Component::OnFixedUpdate>("OnFixedUpdate"); }
-void SceneRuntime::Update() { RunCallback<&Component::OnUpdate>("OnUpdate"); }
+void SceneRuntime::Update() {
+    RunCallback<&Component::OnUpdate>("OnUpdate");
+    _tasks.Step(_time);
+}
 void SceneRuntime::LateUpdate() { RunCallback<&Component::OnLateUpdate>("OnLateUpdate"); }
 
 void SceneRuntime::EndOfFrame() {

@@ -18,6 +18,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTime.h"
+#include "engine/scene/TaskScheduler.h"
 
 namespace Velmora::Scenes {
 
@@ -50,6 +51,9 @@ public:
     Scene* ActiveScene() const;
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
 
+    // Raised when a scene's objects exist, before any of them gets a callback (baking hooks in
+    // here). A listener that throws aborts the load.
+    Core::Event<Scene&> SceneBuilt;
     // Raised after a scene's objects have received OnCreate and OnEnable.
     Core::Event<Scene&> SceneLoaded;
     // Raised before a scene's objects are disabled and destroyed.
@@ -80,6 +84,8 @@ public:
 
     // --- Frame ----------------------------------------------------------------------------------
     SceneTime& Time() { return _time; }
+    // Resumed once a frame, right after the scripts' updates.
+    TaskScheduler& Tasks() { return _tasks; }
     void BeginFrame(float unscaledDelta);
     void FixedUpdate();
     void Update();
@@ -104,6 +110,8 @@ private:
     void RemoveObjects(Scene& scene, const std::vector<SceneObject*>& objects);
     bool InCallback() const { return _callbackDepth > 0; }
 
+    // Declared first so that it outlives the scenes, whose components' task scopes refer to it.
+    TaskScheduler _tasks;
     std::vector<std::unique_ptr<Scene>> _scenes;  // [0] is the persistent scene
     SceneBuilder _builder;
     std::string _pendingLoad;

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/scene/Baker.h"
+#include "engine/scene/Component.h"
 
 namespace Velmora::Authorings {
 
-struct GameManagerAuthoring {};
+class GameManagerAuthoring final : public Scenes::Component {};
 
 class GameManagerBaker final : public Scenes::Baker<GameManagerAuthoring> {
 public:

@@ -227,15 +227,16 @@ TEST_F(SystemTest, RootGroupsRunInFrameOrderAndOneAtATime) {
     }
 }
 
-TEST_F(SystemTest, SimulationStartsWithFixedStepAndEndsWithTransforms) {
+TEST_F(SystemTest, SimulationStartsWithFixedStepThenTransformsThenUnorderedSystems) {
     World world;
     SystemRegistry registry;
     registry.Add<Alpha>().Add<Beta>();
     world.CreateSystems(registry);
     const auto systems = world.GetExistingSystem<SimulationSystemGroup>()->Systems();
     ASSERT_EQ(systems.size(), 4u);
-    EXPECT_EQ(systems.front()->Name(), "Velmora::Ecs::FixedStepSimulationSystemGroup");
-    EXPECT_EQ(systems.back()->Name(), "Velmora::Ecs::TransformSystemGroup");
+    EXPECT_EQ(systems[0]->Name(), "Velmora::Ecs::FixedStepSimulationSystemGroup");
+    // The transform group is created with the world, so systems that declare no order follow it.
+    EXPECT_EQ(systems[1]->Name(), "Velmora::Ecs::TransformSystemGroup");
 }
 
 TEST_F(SystemTest, GetExistingSystemFindsManagedObjectsAndStoredStructs) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TaskWait.h"
 
 namespace {
 
@@ -228,6 +229,45 @@ TEST(SceneTransform, DetachKeepsTheWorldPose) {
     EXPECT_NEAR(glm::dot(child.GetTransform().Rotation(), parent.GetTransform().Rotation()), 1, 1e-5);
     EXPECT_EQ(scene.Find("P/C"), nullptr);
     EXPECT_EQ(scene.Find("C"), &child);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Velmora::Scenes;
+
+TEST(SceneTasks, AComponentsTasksResumeAfterUpdatesAndDieWithIt) {
+    struct Waiter : Component {
+        int* Resumed;
+        explicit Waiter(int* resumed) : Resumed(resumed) {}
+        void OnStart() override { StartTask(Run()); }
+        Task<> Run() {
+            for (;;) {
+                co_await NextFrame();
+                ++*Resumed;
+            }
+        }
+    };
+    SceneRuntime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    SceneObject& object = runtime.CreateObject(scene, "O");
+    int resumed = 0;
+    object.AddComponent<Waiter>(&resumed);
+    runtime.Activate(object);
+    for (int i = 0; i < 3; ++i) {
+        runtime.BeginFrame(0.1f);
+        runtime.Update();
+        runtime.EndOfFrame();
+    }
+    // Started in the first frame's OnStart, the wait ends at that frame's task step, after updates.
+    EXPECT_EQ(resumed, 3);
+    runtime.Destroy(object);
+    runtime.EndOfFrame();
+    runtime.BeginFrame(0.1f);
+    runtime.Update();
+    EXPECT_EQ(resumed, 3);
+    EXPECT_EQ(runtime.Tasks().TaskCount(), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include "engine/ecs/SystemState.h"
 #include "engine/ecs/World.h"
+#include "engine/ecs/TransformComponents.h"
+#include "engine/scene/SceneBaker.h"
+#include "engine/scene/SceneRuntime.h"
 #include "game/GameSystems.h"
+#include "game/GameTypes.h"
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/components/GameStateComponents.h"
 #include "game/core/EventBus.h"
@@ -41,9 +45,11 @@ protected:
     }
 
     void BakeGameManager() {
-        Scenes::BakingContext context(Manager());
-        Authorings::GameManagerBaker().Run(Authorings::GameManagerAuthoring{}, context);
-        gameManager = context.Entity();
+        RegisterGameTypes();
+        Scenes::Scene& scene = scenes.CreateScene("Game");
+        scenes.CreateObject(scene, "GameManager").AddComponent<Authorings::GameManagerAuthoring>();
+        Scenes::SceneBaker(Manager()).Bake(scene);
+        gameManager = Manager().GetSingletonEntity<GameStateData>();
     }
 
     Ecs::Entity Spawn(bool play, bool pause) {
@@ -70,6 +76,7 @@ protected:
     static void Raise(GameStateType state) { EventBus<EventBuses::PlayPauseGameEvent>::Raise({{}, state}); }
 
     Ecs::World world;
+    Scenes::SceneRuntime scenes;
     Ecs::Entity gameManager;
     double elapsed = 0;
 };
