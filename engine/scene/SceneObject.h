@@ -34,6 +34,9 @@ public:
     // Calls OnCreate/OnEnable or OnDisable on the components whose state changes.
     void SetActive(bool active);
     bool IsDestroyRequested() const { return _destroyRequested; }
+    // True once the runtime has started the lifecycle of the object's tree: components added now
+    // get their callbacks at once.
+    bool LifecycleStarted() const { return _dispatched; }
     // Kept alive (and moved to the runtime's persistent scene) when other scenes load.
     bool SurvivesLoads() const { return _survivesLoads; }
 

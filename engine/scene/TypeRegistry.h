@@ -1,0 +1,157 @@
+// The types that scene, template and data asset files may name, with the fields a file may set.
+// The game registers its types at start-up, before the first load:
+//
+//   TypeRegistry::Enum<ExpCollectableType>({{"Common", 0}, {"Rare", 1}});
+//   TypeRegistry::Record<EnemySpawnData>("EnemySpawnData")
+//       .Field("Id", &EnemySpawnData::Id)
+//       .Field("Template", &EnemySpawnData::Template);
+//   TypeRegistry::Component<EnemySpawnerAuthoring>("EnemySpawnerAuthoring")
+//       .Field("MaxTime", &EnemySpawnerAuthoring::MaxTime)
+//       .Field("SpawnDatas", &EnemySpawnerAuthoring::SpawnDatas);
+//
+// Components are scene components made with their default constructor; records are plain
+// default-constructible types, used as nested values and as data assets. A field left out of a
+// file keeps the value the constructor gave it. Field kinds: see FieldCodec.h. Registering a name
+// or a type twice is a programming error (std::logic_error).
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/PointerCast.h"
+
+namespace Velmora::Scenes {
+
+template <class T>
+class TypeBuilder;
+
+class RegisteredType {
+public:
+    struct FieldInfo {
+        std::string Name;
+        // Reads `value` into the field of `object`; with a null object it only checks the value.
+        std::function<void(void* object, const nlohmann::json& value, FieldReader& reader)> Read;
+        std::function<nlohmann::json(const void* object, FieldWriter& writer)> Write;
+    };
+
+    const std::string& Name() const { return _name; }
+    std::type_index Type() const { return _type; }
+    bool IsComponent() const { return _createComponent != nullptr; }
+    PointerThrower Thrower() const { return _thrower; }
+    const std::vector<FieldInfo>& Fields() const { return _fields; }
+    const FieldInfo* FindField(std::string_view name) const;
+
+    std::unique_ptr<Scenes::Component> CreateComponent() const { return _createComponent(); }
+    std::shared_ptr<void> CreateRecord() const { return _createRecord(); }
+    // The address field accessors expect for a component of this type.
+    void* Data(Scenes::Component& component) const { return _componentData(&component); }
+
+    // Reads every member of a JSON object into the fields of `object` (of this type; null to check
+    // only). With `skipType` the member "type" (of component entries and asset files) is passed over.
+    void ReadFields(const nlohmann::json& value, void* object, FieldReader& reader, bool skipType = false) const;
+    nlohmann::json WriteFields(const void* object, FieldWriter& writer) const;
+
+private:
+    friend class TypeRegistry;
+    template <class T>
+    friend class TypeBuilder;
+    RegisteredType(std::string name, std::type_index type) : _name(std::move(name)), _type(type) {}
+    void AddField(FieldInfo field);
+
+    std::string _name;
+    std::type_index _type;
+    PointerThrower _thrower = nullptr;
+    std::unique_ptr<Scenes::Component> (*_createComponent)() = nullptr;
+    void* (*_componentData)(Scenes::Component*) = nullptr;
+    std::shared_ptr<void> (*_createRecord)() = nullptr;
+    std::vector<FieldInfo> _fields;
+};
+
+struct RegisteredEnum {
+    std::string Name;
+    std::vector<std::pair<std::string, int64_t>> Values;
+};
+
+class TypeRegistry {
+public:
+    template <class T>
+    static TypeBuilder<T> Component(std::string name) {
+        static_assert(std::is_base_of_v<Scenes::Component, T>, "component types derive from Scenes::Component");
+        static_assert(std::is_default_constructible_v<T>, "files create components with their default constructor");
+        RegisteredType& type = Add(std::move(name), typeid(T), PointerCast::ThrowerOf<T>());
+        type._createComponent = [] { return std::unique_ptr<Scenes::Component>(std::make_unique<T>()); };
+        type._componentData = [](Scenes::Component* component) -> void* { return static_cast<T*>(component); };
+        return TypeBuilder<T>(type);
+    }
+
+    template <class T>
+    static TypeBuilder<T> Record(std::string name) {
+        static_assert(!std::is_base_of_v<Scenes::Component, T>, "register components with Component<T>");
+        static_assert(std::is_default_constructible_v<T>, "records are made with their default constructor");
+        RegisteredType& type = Add(std::move(name), typeid(T), PointerCast::ThrowerOf<T>());
+        type._createRecord = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        return TypeBuilder<T>(type);
+    }
+
+    // Names and values of an enumeration; each value must fit the enum's underlying type.
+    template <class E>
+    static void Enum(std::initializer_list<std::pair<std::string_view, int64_t>> values) {
+        static_assert(std::is_enum_v<E>);
+        using U = std::underlying_type_t<E>;
+        AddEnum(typeid(E), values, int64_t(std::numeric_limits<U>::min()), uint64_t(std::numeric_limits<U>::max()));
+    }
+
+    static const RegisteredType* Find(std::string_view name);
+    static const RegisteredType* Find(std::type_index type);
+    static const RegisteredEnum* FindEnum(std::type_index type);
+
+private:
+    static RegisteredType& Add(std::string name, std::type_index type, PointerThrower thrower);
+    static void AddEnum(std::type_index type, std::initializer_list<std::pair<std::string_view, int64_t>> values,
+                        int64_t min, uint64_t max);
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    // `member` may belong to T or to a base of it.
+    template <class C, class M>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field belongs to this type or a base");
+        static_assert(!std::is_function_v<M> && !std::is_const_v<M>, "fields are non-const data members");
+        static_assert(std::is_default_constructible_v<M>, "field values are default-constructible");
+        _type->AddField({std::move(name),
+                         [member](void* object, const nlohmann::json& value, FieldReader& reader) {
+                             if (object) {
+                                 FieldCodec::Read(value, static_cast<T*>(object)->*member, reader);
+                             } else {
+                                 M scratch{};
+                                 FieldCodec::Read(value, scratch, reader);
+                             }
+                         },
+                         [member](const void* object, FieldWriter& writer) {
+                             return FieldCodec::Write(static_cast<const T*>(object)->*member, writer);
+                         }});
+        return *this;
+    }
+
+private:
+    friend class TypeRegistry;
+    explicit TypeBuilder(RegisteredType& type) : _type(&type) {}
+
+    RegisteredType* _type;
+};
+
+}  // namespace Velmora::Scenes
