@@ -11,6 +11,8 @@ namespace Velmora::Ecs {
 
 namespace {
 
+constexpr size_t MaskBytes = sizeof(uint64_t) * Chunk::MaskWords;
+
 size_t AlignUp(size_t value, size_t alignment) { return (value + alignment - 1) & ~(alignment - 1); }
 
 void Relocate(const TypeInfo& info, void* dst, void* src) {
@@ -52,7 +54,7 @@ Archetype::Archetype(std::vector<TypeIndex> sortedTypes) : _types(std::move(sort
     }
 
     padding += _chunkAlignment;
-    const size_t overhead = padding + 16 * size_t(_enableableCount);
+    const size_t overhead = padding + MaskBytes * size_t(_enableableCount);
     const size_t fit = Chunk::TargetBytes > overhead ? (Chunk::TargetBytes - overhead) / bytesPerEntity : 1;
     _chunkCapacity = int(std::clamp<size_t>(fit, 1, Chunk::MaxEntities));
 
@@ -66,7 +68,7 @@ Archetype::Archetype(std::vector<TypeIndex> sortedTypes) : _types(std::move(sort
     }
     offset = AlignUp(offset, 16);
     _enabledOffset = uint32_t(offset);
-    offset += 16 * size_t(_enableableCount);
+    offset += MaskBytes * size_t(_enableableCount);
     _chunkBytes = AlignUp(offset, _chunkAlignment);
 }
 
@@ -87,7 +89,7 @@ Chunk* Archetype::NewChunk() {
         delete chunk;
         throw std::bad_alloc();
     }
-    std::memset(chunk->Data + _enabledOffset, 0, 16 * size_t(_enableableCount));
+    std::memset(chunk->Data + _enabledOffset, 0, MaskBytes * size_t(_enableableCount));
     chunk->ListIndex = int(_chunks.size());
     _chunks.push_back(chunk);
     chunk->RoomIndex = int(_withRoom.size());
@@ -115,7 +117,7 @@ std::pair<Chunk*, int> Archetype::Allocate(Entity entity) {
     const int index = chunk->Count++;
     chunk->Entities()[index] = entity;
     for (int slot = 0; slot < _enableableCount; ++slot) {
-        auto* words = reinterpret_cast<uint64_t*>(chunk->Data + _enabledOffset) + 2 * slot;
+        auto* words = reinterpret_cast<uint64_t*>(chunk->Data + _enabledOffset) + size_t(Chunk::MaskWords) * size_t(slot);
         words[index >> 6] |= 1ull << (index & 63);
     }
     if (chunk->IsFull()) {
@@ -150,7 +152,7 @@ Entity Archetype::RemoveHole(Chunk& chunk, int index) {
         chunk.Entities()[index] = moved;
     }
     for (int slot = 0; slot < _enableableCount; ++slot) {
-        auto* words = reinterpret_cast<uint64_t*>(chunk.Data + _enabledOffset) + 2 * slot;
+        auto* words = reinterpret_cast<uint64_t*>(chunk.Data + _enabledOffset) + size_t(Chunk::MaskWords) * size_t(slot);
         const bool lastBit = (words[last >> 6] >> (last & 63)) & 1u;
         words[last >> 6] &= ~(1ull << (last & 63));
         if (index != last) {

@@ -29,14 +29,14 @@ public:
 
     std::byte* Column(Chunk& chunk, int typePos) const { return chunk.Data + _columnOffsets[size_t(typePos)]; }
     uint32_t ColumnStride(int typePos) const { return _strides[size_t(typePos)]; }
-    // Enabled masks of an enableable type in the chunk (two words), or null for other types.
+    // Enabled mask of an enableable type in the chunk (Chunk::MaskWords words), or null for other types.
     uint64_t* EnabledWords(Chunk& chunk, int typePos) const {
         const int slot = _enableSlots[size_t(typePos)];
-        return slot < 0 ? nullptr : reinterpret_cast<uint64_t*>(chunk.Data + _enabledOffset) + 2 * slot;
+        return slot < 0 ? nullptr : reinterpret_cast<uint64_t*>(chunk.Data + _enabledOffset) + size_t(Chunk::MaskWords) * size_t(slot);
     }
     int EnableSlot(int typePos) const { return _enableSlots[size_t(typePos)]; }
     const uint64_t* EnabledWordsBySlot(const Chunk& chunk, int slot) const {
-        return reinterpret_cast<const uint64_t*>(chunk.Data + _enabledOffset) + 2 * slot;
+        return reinterpret_cast<const uint64_t*>(chunk.Data + _enabledOffset) + size_t(Chunk::MaskWords) * size_t(slot);
     }
 
     const std::vector<Chunk*>& Chunks() const { return _chunks; }

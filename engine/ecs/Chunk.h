@@ -1,6 +1,7 @@
-// A chunk: fixed-size storage for up to 128 entities of one archetype, laid out column by column
-// (the entity array first, then one array per non-tag component), plus two 64-bit enabled masks
-// per enableable component type.
+// A chunk: fixed-size storage for up to MaxEntities entities of one archetype, laid out column by
+// column (the entity array first, then one array per non-tag component), plus one enabled mask of
+// MaskWords 64-bit words per enableable component type. Chunks are large (64 KiB) because a loop
+// over small components streams memory faster from long columns than from many short ones.
 #pragma once
 
 #include <bit>
@@ -13,22 +14,42 @@ namespace Velmora::Ecs {
 
 class Archetype;
 
+inline constexpr int ChunkMaxEntities = 2048;
+inline constexpr int ChunkMaskWords = ChunkMaxEntities / 64;
+
 // Per-entity selection inside one chunk: bit i of word i/64 stands for entity i.
 struct ChunkMask {
-    uint64_t Words[2] = {0, 0};
+    uint64_t Words[ChunkMaskWords] = {};
 
     static ChunkMask FirstN(int n) {
         ChunkMask m;
-        m.Words[0] = n >= 64 ? ~0ull : (n <= 0 ? 0ull : (1ull << n) - 1);
-        m.Words[1] = n >= 128 ? ~0ull : (n <= 64 ? 0ull : (1ull << (n - 64)) - 1);
+        for (int w = 0; w < ChunkMaskWords && n > 0; ++w, n -= 64) m.Words[w] = n >= 64 ? ~0ull : (1ull << n) - 1;
         return m;
     }
     bool Test(int i) const { return (Words[i >> 6] >> (i & 63)) & 1u; }
-    int Count() const { return std::popcount(Words[0]) + std::popcount(Words[1]); }
-    bool IsEmpty() const { return (Words[0] | Words[1]) == 0; }
+    int Count() const {
+        int count = 0;
+        for (uint64_t w : Words) count += std::popcount(w);
+        return count;
+    }
+    bool IsEmpty() const {
+        uint64_t any = 0;
+        for (uint64_t w : Words) any |= w;
+        return any == 0;
+    }
+    // The lowest set bit and one past the highest; both 0 when empty.
+    int First() const {
+        for (int w = 0; w < ChunkMaskWords; ++w)
+            if (Words[w]) return w * 64 + std::countr_zero(Words[w]);
+        return 0;
+    }
+    int End() const {
+        for (int w = ChunkMaskWords; w-- > 0;)
+            if (Words[w]) return w * 64 + 64 - std::countl_zero(Words[w]);
+        return 0;
+    }
     ChunkMask& operator&=(const ChunkMask& o) {
-        Words[0] &= o.Words[0];
-        Words[1] &= o.Words[1];
+        for (int w = 0; w < ChunkMaskWords; ++w) Words[w] &= o.Words[w];
         return *this;
     }
     friend bool operator==(const ChunkMask&, const ChunkMask&) = default;
@@ -36,7 +57,7 @@ struct ChunkMask {
     // Calls f(index) for every set bit, lowest first.
     template <class F>
     void ForEachSet(F&& f) const {
-        for (int w = 0; w < 2; ++w) {
+        for (int w = 0; w < ChunkMaskWords; ++w) {
             uint64_t bits = Words[w];
             while (bits) {
                 const int bit = std::countr_zero(bits);
@@ -48,8 +69,9 @@ struct ChunkMask {
 };
 
 struct Chunk {
-    static constexpr int MaxEntities = 128;
-    static constexpr size_t TargetBytes = 16 * 1024;
+    static constexpr int MaxEntities = ChunkMaxEntities;
+    static constexpr int MaskWords = ChunkMaskWords;
+    static constexpr size_t TargetBytes = 64 * 1024;
 
     Archetype* Owner = nullptr;
     std::byte* Data = nullptr;  // the columns, then the enabled masks

@@ -37,7 +37,8 @@ thread_local ThreadCache threadCache;
 struct EntityCommandBuffer::Chain {
     struct Run {
         int Key;
-        uint64_t Sequence;  // when the run began, among the runs of its key in every chain
+        uint64_t Sequence;  // when the run began, among the runs of every chain
+        uint64_t Writer;    // the writer copy that recorded it (0: direct recording)
         uint32_t Begin;
         uint32_t End;
     };
@@ -97,19 +98,15 @@ void EntityCommandBuffer::CheckRecording() const {
     if (_playedBack) throw EcsError("EntityCommandBuffer: recording into a buffer that has already played back");
 }
 
-void EntityCommandBuffer::Record(Chain& chain, int key, Command command, TypeIndex type, Entity entity,
+void EntityCommandBuffer::Record(Chain& chain, int key, uint64_t writer, Command command, TypeIndex type, Entity entity,
                                  const void* payload, uint32_t payloadSize, int32_t count, uint8_t flag) {
     CheckRecording();
     const uint32_t begin = uint32_t(chain.Bytes.size());
     const uint32_t size = RecordSize(payloadSize);
-    // Equal keys play in the order their runs began, stamped from the key's counter. A run may only
-    // grow while that counter is unchanged: a later job over the same chunks may have begun a run
-    // for the key on another thread, and its commands play before the ones that follow. Keys share
-    // a few counters, so threads on keys that share one may cut each other's runs needlessly.
-    std::atomic<uint64_t>& counter = _runCounters[uint32_t(key) % RunCounterCount];
-    if (chain.Runs.empty() || chain.Runs.back().Key != key ||
-        chain.Runs.back().Sequence + 1 != counter.load(std::memory_order_relaxed))
-        chain.Runs.push_back({key, counter.fetch_add(1, std::memory_order_relaxed), begin, begin});
+    // A run is one writer copy's unbroken stretch of one key on one thread; runs of equal keys play
+    // in the order they began.
+    if (chain.Runs.empty() || chain.Runs.back().Key != key || chain.Runs.back().Writer != writer)
+        chain.Runs.push_back({key, _nextRun.fetch_add(1, std::memory_order_relaxed), writer, begin, begin});
     chain.Bytes.resize(begin + size);
     Header header{size, command, flag, 0, type, entity, count, 0};
     std::memcpy(chain.Bytes.data() + begin, &header, sizeof(header));
@@ -118,26 +115,26 @@ void EntityCommandBuffer::Record(Chain& chain, int key, Command command, TypeInd
     ++chain.Count;
 }
 
-Entity EntityCommandBuffer::RecordCreate(Chain& chain, int key, std::span<const TypeIndex> types) {
+Entity EntityCommandBuffer::RecordCreate(Chain& chain, int key, uint64_t writer, std::span<const TypeIndex> types) {
     const int32_t number = chain.Placeholders++;
-    Record(chain, key, Command::CreateEntity, 0, Entity::Null(), types.data(), uint32_t(types.size_bytes()),
+    Record(chain, key, writer, Command::CreateEntity, 0, Entity::Null(), types.data(), uint32_t(types.size_bytes()),
            int32_t(types.size()));
     reinterpret_cast<Header*>(chain.Bytes.data() + chain.Runs.back().End - RecordSize(uint32_t(types.size_bytes())))->Placeholder = number;
     return Entity{-(number + 1), chain.Id + 1};
 }
 
-Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, int key, Entity source) {
+Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, int key, uint64_t writer, Entity source) {
     const int32_t number = chain.Placeholders++;
-    Record(chain, key, Command::Instantiate, 0, source, nullptr, 0, 0);
+    Record(chain, key, writer, Command::Instantiate, 0, source, nullptr, 0, 0);
     reinterpret_cast<Header*>(chain.Bytes.data() + chain.Runs.back().End - RecordSize(0))->Placeholder = number;
     return Entity{-(number + 1), chain.Id + 1};
 }
 
-void EntityCommandBuffer::RecordManagedPayload(Chain& chain, int key, Entity entity, TypeIndex type,
+void EntityCommandBuffer::RecordManagedPayload(Chain& chain, int key, uint64_t writer, Entity entity, TypeIndex type,
                                                std::unique_ptr<ManagedPayload> payload) {
     const int32_t index = int32_t(chain.Managed.size());
     chain.Managed.push_back(std::move(payload));
-    Record(chain, key, Command::AddManaged, type, entity, nullptr, 0, index);
+    Record(chain, key, writer, Command::AddManaged, type, entity, nullptr, 0, index);
 }
 
 bool EntityCommandBuffer::IsEmpty() const { return CommandCount() == 0; }

@@ -47,26 +47,26 @@ public:
     EntityCommandBuffer(const EntityCommandBuffer&) = delete;
     EntityCommandBuffer& operator=(const EntityCommandBuffer&) = delete;
 
-    Entity CreateEntity(std::span<const TypeIndex> types = {}) { return RecordCreate(MainChain(), MainKey, types); }
-    Entity Instantiate(Entity source) { return RecordInstantiate(MainChain(), MainKey, source); }
-    void DestroyEntity(Entity entity) { Record(MainChain(), MainKey, Command::DestroyEntity, 0, entity, nullptr, 0, 0); }
+    Entity CreateEntity(std::span<const TypeIndex> types = {}) { return RecordCreate(MainChain(), MainKey, 0, types); }
+    Entity Instantiate(Entity source) { return RecordInstantiate(MainChain(), MainKey, 0, source); }
+    void DestroyEntity(Entity entity) { Record(MainChain(), MainKey, 0, Command::DestroyEntity, 0, entity, nullptr, 0, 0); }
     template <ValueComponent T>
-    void AddComponent(Entity entity, const T& value = {}) { RecordValue(MainChain(), MainKey, Command::AddComponent, entity, value); }
+    void AddComponent(Entity entity, const T& value = {}) { RecordValue(MainChain(), MainKey, 0, Command::AddComponent, entity, value); }
     template <ValueComponent T>
-    void SetComponent(Entity entity, const T& value) { RecordValue(MainChain(), MainKey, Command::SetComponent, entity, value); }
+    void SetComponent(Entity entity, const T& value) { RecordValue(MainChain(), MainKey, 0, Command::SetComponent, entity, value); }
     template <Component T>
-    void RemoveComponent(Entity entity) { Record(MainChain(), MainKey, Command::RemoveComponent, TypeOf<T>(), entity, nullptr, 0, 0); }
+    void RemoveComponent(Entity entity) { Record(MainChain(), MainKey, 0, Command::RemoveComponent, TypeOf<T>(), entity, nullptr, 0, 0); }
     template <Enableable T>
-    void SetComponentEnabled(Entity entity, bool enabled) { RecordEnabled(MainChain(), MainKey, entity, TypeOf<T>(), enabled); }
+    void SetComponentEnabled(Entity entity, bool enabled) { RecordEnabled(MainChain(), MainKey, 0, entity, TypeOf<T>(), enabled); }
     // Adds the buffer (emptying it when present) filled with `elements`.
     template <BufferElement T>
-    void AddBuffer(Entity entity, std::span<const T> elements = {}) { RecordElements(MainChain(), MainKey, Command::AddBuffer, entity, elements); }
+    void AddBuffer(Entity entity, std::span<const T> elements = {}) { RecordElements(MainChain(), MainKey, 0, Command::AddBuffer, entity, elements); }
     template <BufferElement T>
-    void SetBuffer(Entity entity, std::span<const T> elements) { RecordElements(MainChain(), MainKey, Command::SetBuffer, entity, elements); }
+    void SetBuffer(Entity entity, std::span<const T> elements) { RecordElements(MainChain(), MainKey, 0, Command::SetBuffer, entity, elements); }
     template <BufferElement T>
-    void AppendToBuffer(Entity entity, const T& element) { RecordElements(MainChain(), MainKey, Command::AppendToBuffer, entity, std::span<const T>(&element, 1)); }
+    void AppendToBuffer(Entity entity, const T& element) { RecordElements(MainChain(), MainKey, 0, Command::AppendToBuffer, entity, std::span<const T>(&element, 1)); }
     template <ManagedComponent T>
-    void AddComponentObject(Entity entity, T value) { RecordManaged(MainChain(), MainKey, entity, std::move(value)); }
+    void AddComponentObject(Entity entity, T value) { RecordManaged(MainChain(), MainKey, 0, entity, std::move(value)); }
 
     ParallelWriter AsParallelWriter();
 
@@ -85,30 +85,30 @@ private:
     Chain& ThreadChain();
     void CheckRecording() const;
 
-    Entity RecordCreate(Chain& chain, int key, std::span<const TypeIndex> types);
-    Entity RecordInstantiate(Chain& chain, int key, Entity source);
-    void Record(Chain& chain, int key, Command command, TypeIndex type, Entity entity, const void* payload,
+    Entity RecordCreate(Chain& chain, int key, uint64_t writer, std::span<const TypeIndex> types);
+    Entity RecordInstantiate(Chain& chain, int key, uint64_t writer, Entity source);
+    void Record(Chain& chain, int key, uint64_t writer, Command command, TypeIndex type, Entity entity, const void* payload,
                 uint32_t payloadSize, int32_t count, uint8_t flag = 0);
-    void RecordEnabled(Chain& chain, int key, Entity entity, TypeIndex type, bool enabled) {
-        Record(chain, key, Command::SetEnabled, type, entity, nullptr, 0, 0, enabled ? 1 : 0);
+    void RecordEnabled(Chain& chain, int key, uint64_t writer, Entity entity, TypeIndex type, bool enabled) {
+        Record(chain, key, writer, Command::SetEnabled, type, entity, nullptr, 0, 0, enabled ? 1 : 0);
     }
     template <class T>
-    void RecordValue(Chain& chain, int key, Command command, Entity entity, const T& value) {
-        if constexpr (std::is_empty_v<T>) Record(chain, key, command, TypeOf<T>(), entity, nullptr, 0, 0);
-        else Record(chain, key, command, TypeOf<T>(), entity, &value, sizeof(T), 0);
+    void RecordValue(Chain& chain, int key, uint64_t writer, Command command, Entity entity, const T& value) {
+        if constexpr (std::is_empty_v<T>) Record(chain, key, writer, command, TypeOf<T>(), entity, nullptr, 0, 0);
+        else Record(chain, key, writer, command, TypeOf<T>(), entity, &value, sizeof(T), 0);
     }
     template <class T>
-    void RecordElements(Chain& chain, int key, Command command, Entity entity, std::span<const T> elements) {
-        Record(chain, key, command, TypeOf<T>(), entity, elements.data(), uint32_t(elements.size_bytes()), int32_t(elements.size()));
+    void RecordElements(Chain& chain, int key, uint64_t writer, Command command, Entity entity, std::span<const T> elements) {
+        Record(chain, key, writer, command, TypeOf<T>(), entity, elements.data(), uint32_t(elements.size_bytes()), int32_t(elements.size()));
     }
     template <class T>
-    void RecordManaged(Chain& chain, int key, Entity entity, T value);
-    void RecordManagedPayload(Chain& chain, int key, Entity entity, TypeIndex type, std::unique_ptr<ManagedPayload> payload);
+    void RecordManaged(Chain& chain, int key, uint64_t writer, Entity entity, T value);
+    void RecordManagedPayload(Chain& chain, int key, uint64_t writer, Entity entity, TypeIndex type, std::unique_ptr<ManagedPayload> payload);
 
     const uint64_t _id;
     bool _playedBack = false;
-    static constexpr int RunCounterCount = 64;
-    std::atomic<uint64_t> _runCounters[RunCounterCount] = {};
+    std::atomic<uint64_t> _nextRun{1};
+    std::atomic<uint64_t> _nextWriter{1};
     std::mutex _mutex;
     std::vector<std::unique_ptr<Chain>> _chains;  // [0] is the main chain
 
@@ -117,47 +117,58 @@ public:
     class ParallelWriter {
     public:
         Entity CreateEntity(int sortKey, std::span<const TypeIndex> types = {}) {
-            return _buffer->RecordCreate(_buffer->ThreadChain(), sortKey, types);
+            return _buffer->RecordCreate(_buffer->ThreadChain(), sortKey, _id, types);
         }
         Entity Instantiate(int sortKey, Entity source) {
-            return _buffer->RecordInstantiate(_buffer->ThreadChain(), sortKey, source);
+            return _buffer->RecordInstantiate(_buffer->ThreadChain(), sortKey, _id, source);
         }
         void DestroyEntity(int sortKey, Entity entity) {
-            _buffer->Record(_buffer->ThreadChain(), sortKey, Command::DestroyEntity, 0, entity, nullptr, 0, 0);
+            _buffer->Record(_buffer->ThreadChain(), sortKey, _id, Command::DestroyEntity, 0, entity, nullptr, 0, 0);
         }
         template <ValueComponent T>
         void AddComponent(int sortKey, Entity entity, const T& value = {}) {
-            _buffer->RecordValue(_buffer->ThreadChain(), sortKey, Command::AddComponent, entity, value);
+            _buffer->RecordValue(_buffer->ThreadChain(), sortKey, _id, Command::AddComponent, entity, value);
         }
         template <ValueComponent T>
         void SetComponent(int sortKey, Entity entity, const T& value) {
-            _buffer->RecordValue(_buffer->ThreadChain(), sortKey, Command::SetComponent, entity, value);
+            _buffer->RecordValue(_buffer->ThreadChain(), sortKey, _id, Command::SetComponent, entity, value);
         }
         template <Component T>
         void RemoveComponent(int sortKey, Entity entity) {
-            _buffer->Record(_buffer->ThreadChain(), sortKey, Command::RemoveComponent, TypeOf<T>(), entity, nullptr, 0, 0);
+            _buffer->Record(_buffer->ThreadChain(), sortKey, _id, Command::RemoveComponent, TypeOf<T>(), entity, nullptr, 0, 0);
         }
         template <Enableable T>
         void SetComponentEnabled(int sortKey, Entity entity, bool enabled) {
-            _buffer->RecordEnabled(_buffer->ThreadChain(), sortKey, entity, TypeOf<T>(), enabled);
+            _buffer->RecordEnabled(_buffer->ThreadChain(), sortKey, _id, entity, TypeOf<T>(), enabled);
         }
         template <BufferElement T>
         void AddBuffer(int sortKey, Entity entity, std::span<const T> elements = {}) {
-            _buffer->RecordElements(_buffer->ThreadChain(), sortKey, Command::AddBuffer, entity, elements);
+            _buffer->RecordElements(_buffer->ThreadChain(), sortKey, _id, Command::AddBuffer, entity, elements);
         }
         template <BufferElement T>
         void SetBuffer(int sortKey, Entity entity, std::span<const T> elements) {
-            _buffer->RecordElements(_buffer->ThreadChain(), sortKey, Command::SetBuffer, entity, elements);
+            _buffer->RecordElements(_buffer->ThreadChain(), sortKey, _id, Command::SetBuffer, entity, elements);
         }
         template <BufferElement T>
         void AppendToBuffer(int sortKey, Entity entity, const T& element) {
-            _buffer->RecordElements(_buffer->ThreadChain(), sortKey, Command::AppendToBuffer, entity, std::span<const T>(&element, 1));
+            _buffer->RecordElements(_buffer->ThreadChain(), sortKey, _id, Command::AppendToBuffer, entity, std::span<const T>(&element, 1));
         }
 
     private:
         friend class EntityCommandBuffer;
-        explicit ParallelWriter(EntityCommandBuffer* buffer) : _buffer(buffer) {}
+        explicit ParallelWriter(EntityCommandBuffer* buffer) : _buffer(buffer), _id(buffer->_nextWriter.fetch_add(1)) {}
         EntityCommandBuffer* _buffer;
+        // Every copy records under its own id: a job works on its own copies (each range of chunks
+        // copies the job), so a thread that meets a key again in a later job starts a new run.
+        uint64_t _id;
+
+    public:
+        ParallelWriter(const ParallelWriter& other) : _buffer(other._buffer), _id(_buffer->_nextWriter.fetch_add(1)) {}
+        ParallelWriter& operator=(const ParallelWriter& other) {
+            _buffer = other._buffer;
+            _id = _buffer->_nextWriter.fetch_add(1);
+            return *this;
+        }
     };
 };
 
@@ -174,8 +185,8 @@ struct EntityCommandBuffer::ManagedPayloadOf final : ManagedPayload {
 };
 
 template <class T>
-void EntityCommandBuffer::RecordManaged(Chain& chain, int key, Entity entity, T value) {
-    RecordManagedPayload(chain, key, entity, TypeOf<T>(), std::make_unique<ManagedPayloadOf<T>>(std::move(value)));
+void EntityCommandBuffer::RecordManaged(Chain& chain, int key, uint64_t writer, Entity entity, T value) {
+    RecordManagedPayload(chain, key, writer, entity, TypeOf<T>(), std::make_unique<ManagedPayloadOf<T>>(std::move(value)));
 }
 
 inline EntityCommandBuffer::ParallelWriter EntityCommandBuffer::AsParallelWriter() { return ParallelWriter(this); }

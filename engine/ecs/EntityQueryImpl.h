@@ -127,8 +127,8 @@ template <class... P>
 void PrefetchChunk(const MatchedArchetype& match, Chunk& chunk, std::tuple<P...>*) {
     const ChunkMask mask = match.Mask(chunk);
     if (mask.IsEmpty()) return;
-    const int first = mask.Words[0] ? std::countr_zero(mask.Words[0]) : 64 + std::countr_zero(mask.Words[1]);
-    const int end = mask.Words[1] ? 128 - std::countl_zero(mask.Words[1]) : 64 - std::countl_zero(mask.Words[0]);
+    const int first = mask.First();
+    const int end = mask.End();
     (PrefetchColumn<P>(*match.Arch, chunk, first, end), ...);
 }
 
@@ -173,16 +173,18 @@ void EntityQuery::RunEntities(F& f, const ChunkRef& ref, int chunkIndex) const {
 template <class F>
 void EntityQuery::ForEach(F&& f) const {
     using Args = typename Detail::LambdaArgs<F>::Tuple;
+    // Work on a copy, as scheduled jobs do: the compiler then knows that component writes cannot
+    // change the job's own fields, and keeps them in registers.
+    std::remove_cvref_t<F> job(std::forward<F>(f));
     Detail::IterationScope scope(*_manager);
-    int chunkIndex = 0;
-    for (const MatchedArchetype& match : _data->Matches) {
-        const std::vector<Chunk*>& chunks = match.Arch->Chunks();
-        for (size_t k = 0; k < chunks.size(); ++k) {
-            if (k + Detail::PrefetchDistance < chunks.size())
-                Detail::PrefetchChunk(match, *chunks[k + Detail::PrefetchDistance], static_cast<Args*>(nullptr));
-            RunEntities(f, ChunkRef{&match, chunks[k]}, chunkIndex);
-            ++chunkIndex;
+    const std::vector<ChunkRef> chunks = GatherChunks();
+    const int count = int(chunks.size());
+    for (int i = 0; i < count; ++i) {
+        if (count - i > Detail::PrefetchDistance) {
+            const ChunkRef& ahead = chunks[size_t(i + Detail::PrefetchDistance)];
+            Detail::PrefetchChunk(*ahead.Match, *ahead.Target, static_cast<Args*>(nullptr));
         }
+        RunEntities(job, chunks[size_t(i)], i);
     }
 }
 

@@ -21,22 +21,20 @@ struct MatchedArchetype {
     ChunkMask Mask(const Chunk& chunk) const {
         ChunkMask mask = ChunkMask::FirstN(chunk.Count);
         if (!NeedsFilter) return mask;
+        const int words = (chunk.Count + 63) / 64;
         for (int slot : MustBeOn) {
             const uint64_t* w = Arch->EnabledWordsBySlot(chunk, slot);
-            mask.Words[0] &= w[0];
-            mask.Words[1] &= w[1];
+            for (int i = 0; i < words; ++i) mask.Words[i] &= w[i];
         }
         for (int slot : MustBeOff) {
             const uint64_t* w = Arch->EnabledWordsBySlot(chunk, slot);
-            mask.Words[0] &= ~w[0];
-            mask.Words[1] &= ~w[1];
+            for (int i = 0; i < words; ++i) mask.Words[i] &= ~w[i];
         }
         if (!AnyAlwaysMet) {
             ChunkMask any;
             for (int slot : AnyOn) {
                 const uint64_t* w = Arch->EnabledWordsBySlot(chunk, slot);
-                any.Words[0] |= w[0];
-                any.Words[1] |= w[1];
+                for (int i = 0; i < words; ++i) any.Words[i] |= w[i];
             }
             mask &= any;
         }

@@ -210,15 +210,17 @@ private:
 
 // The order for one key is the order of recording even when the recordings alternate between
 // threads, as when two jobs over the same chunks record into one buffer.
-TEST(CommandBuffers, OneKeyRecordedFromSeveralThreadsKeepsRecordingOrder) {
+TEST(CommandBuffers, OneKeyRecordedBySuccessiveJobsOnSeveralThreadsKeepsRecordingOrder) {
     EntityManager em;
     const Entity log = em.CreateEntity<Logged>();
     const Entity e = em.CreateEntity<Health>();
     EntityCommandBuffer ecb;
     auto writer = ecb.AsParallelWriter();
+    // Each recording stands for a job of its own, which works on its own copy of the writer.
     auto record = [&](int seq) {
-        writer.AppendToBuffer(0, log, Logged{{}, 0, seq});
-        writer.SetComponent(0, e, Health(seq));
+        auto job = writer;
+        job.AppendToBuffer(0, log, Logged{{}, 0, seq});
+        job.SetComponent(0, e, Health(seq));
     };
     OtherThread other;
     for (int seq = 0; seq < 6; ++seq) {

@@ -60,8 +60,8 @@ TEST(Entities, HandlesThatWereNeverCreatedDoNotExist) {
     }
 }
 
-TEST(Chunks, HoldAtMost128EntitiesAndFewerWhenEntitiesAreLarge) {
-    struct Bulky : IComponentData { std::byte Bytes[3000]; };
+TEST(Chunks, HoldAtMostTheirMaximumAndFewerWhenEntitiesAreLarge) {
+    struct Bulky : IComponentData { std::byte Bytes[12000]; };
     EntityManager em;
     const int small = em.ArchetypeOf(em.CreateEntity<Position>())->ChunkCapacity();
     const int large = em.ArchetypeOf(em.CreateEntity<Position, Bulky>())->ChunkCapacity();
@@ -90,13 +90,14 @@ TEST(Chunks, StoreEachComponentAsItsOwnArray) {
 TEST(Chunks, IterationVisitsChunksInOrderThenEntitiesInOrder) {
     EntityManager em;
     std::vector<Entity> created;
-    em.CreateEntities(std::vector{TypeOf<Position>()}, 300, &created);
+    constexpr int n = Chunk::MaxEntities;
+    em.CreateEntities(std::vector{TypeOf<Position>()}, 2 * n + 44, &created);
 
     const auto chunks = ChunkContents(em, created[0]);
     ASSERT_EQ(chunks.size(), 3u);
-    EXPECT_EQ(chunks[0], std::vector(created.begin(), created.begin() + 128));
-    EXPECT_EQ(chunks[1], std::vector(created.begin() + 128, created.begin() + 256));
-    EXPECT_EQ(chunks[2], std::vector(created.begin() + 256, created.end()));
+    EXPECT_EQ(chunks[0], std::vector(created.begin(), created.begin() + n));
+    EXPECT_EQ(chunks[1], std::vector(created.begin() + n, created.begin() + 2 * n));
+    EXPECT_EQ(chunks[2], std::vector(created.begin() + 2 * n, created.end()));
     EXPECT_EQ(em.CreateEntityQuery(EntityQueryDesc().WithAll<Position>()).ToEntityArray(), created);
 
     std::vector<Entity> visited;
@@ -166,7 +167,7 @@ TEST(Chunks, TakingAnEntityOutMovesTheChunksLastEntityIntoTheHole) {
 TEST(Chunks, AChunkWithRoomIsFilledBeforeANewOneOpens) {
     EntityManager em;
     std::vector<Entity> created;
-    em.CreateEntities(std::vector{TypeOf<Position>()}, 128, &created);
+    em.CreateEntities(std::vector{TypeOf<Position>()}, Chunk::MaxEntities, &created);
     em.DestroyEntity(created[10]);
     const Entity refill = em.CreateEntity<Position>();
     const auto chunks = ChunkContents(em, refill);
@@ -177,10 +178,11 @@ TEST(Chunks, AChunkWithRoomIsFilledBeforeANewOneOpens) {
 TEST(Chunks, AnEmptiedChunkIsReleasedAndTheLastChunkTakesItsPlace) {
     EntityManager em;
     std::vector<Entity> created;
-    em.CreateEntities(std::vector{TypeOf<Position>()}, 3 * 128, &created);
-    const std::vector<Entity> first(created.begin(), created.begin() + 128);
-    const std::vector<Entity> second(created.begin() + 128, created.begin() + 256);
-    const std::vector<Entity> third(created.begin() + 256, created.end());
+    constexpr int n = Chunk::MaxEntities;
+    em.CreateEntities(std::vector{TypeOf<Position>()}, 3 * n, &created);
+    const std::vector<Entity> first(created.begin(), created.begin() + n);
+    const std::vector<Entity> second(created.begin() + n, created.begin() + 2 * n);
+    const std::vector<Entity> third(created.begin() + 2 * n, created.end());
     const EntityQuery query = em.CreateEntityQuery(EntityQueryDesc().WithAll<Position>());
 
     em.DestroyEntities(first);

@@ -184,7 +184,9 @@ TEST(QueryIteration, ParallelJobsVisitEachSelectedEntityOnceWithItsChunkIndex) {
     };
     EntityManager em;
     std::vector<Entity> entities;
-    for (int i = 0; i < 5000; ++i) {
+    // Enough entities for many chunks in each of the two archetypes.
+    constexpr int count = 24 * Chunk::MaxEntities;
+    for (int i = 0; i < count; ++i) {
         const Entity e = i % 3 == 0 ? em.CreateEntity<Seen, Health, Marker>() : em.CreateEntity<Seen, Health>();
         em.SetComponentEnabled<Health>(e, i % 2 == 0);
         entities.push_back(e);
@@ -207,8 +209,8 @@ TEST(QueryIteration, ParallelJobsVisitEachSelectedEntityOnceWithItsChunkIndex) {
             calls.fetch_add(1, std::memory_order_relaxed);
         }).Complete();
     }
-    EXPECT_EQ(calls.load(), 3 * 2500);
-    for (int i = 0; i < 5000; ++i) {
+    EXPECT_EQ(calls.load(), 3 * count / 2);
+    for (int i = 0; i < count; ++i) {
         const Entity e = entities[size_t(i)];
         const Seen seen = em.GetComponentData<Seen>(e);
         if (i % 2 == 0) {
@@ -227,7 +229,7 @@ TEST(QueryIteration, ParallelJobsVisitEachSelectedEntityOnceWithItsChunkIndex) {
             if (mask.Test(i) != chunk.IsEnabled<Health>(i) || chunkOf.at(chunk.GetEntities()[size_t(i)]) != chunkIndex) return;
         selected.fetch_add(mask.Count());
     }).Complete();
-    EXPECT_EQ(selected.load(), 2500);
+    EXPECT_EQ(selected.load(), count / 2);
 }
 
 TEST(QueryIteration, StructuralChangesInsideIterationThrowAndLeaveTheWorldUsable) {
