@@ -1,0 +1,68 @@
+#include "game/GameApp.h"
+
+#include <chrono>
+#include <memory>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/ecs/World.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneBaker.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TemplateRef.h"
+#include "game/GameSystems.h"
+#include "game/GameTypes.h"
+
+namespace Velmora {
+
+namespace {
+
+constexpr const char* StartScene = "Test";
+constexpr int HeadlessFrames = 300;
+
+}  // namespace
+
+int RunGame(const App::AppOptions& options) {
+    Log::Get().set_level(spdlog::level::from_str(options.LogLevel));
+    Prefs::PreferenceStore::SetCurrent(std::make_shared<Prefs::PreferenceStore>(
+        options.PrefsPath.empty() ? Prefs::PreferenceStore::DefaultPath() : std::filesystem::path(options.PrefsPath)));
+    RegisterGameTypes();
+
+    Ecs::World world;
+    Ecs::SystemRegistry systems;
+    RegisterGameSystems(systems);
+    world.CreateSystems(systems);
+
+    Scenes::SceneRuntime scenes;
+    scenes.Time().FixedDeltaTime = 1.0f / 60.0f;
+    scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
+    Scenes::SceneBaker baker(world.EntityManager());
+    baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
+        return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
+    });
+    baker.Attach(scenes);
+
+    const std::string sceneName = options.Scene.empty() ? StartScene : options.Scene;
+    Scenes::Scene* loaded = nullptr;
+    try {
+        loaded = &scenes.LoadScene(sceneName);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("scene '" + sceneName + "' cannot be loaded: " + e.what());
+    }
+    Scenes::Scene& scene = *loaded;
+    const size_t objects = scene.Objects().size();
+
+    if (!options.Headless) Log::Warn("velmora has no window yet; running headless");
+    App::FrameLoop loop(world, scenes);
+    const auto start = std::chrono::steady_clock::now();
+    loop.Run(options.TargetFps, true, options.Frames.value_or(HeadlessFrames), {});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    Log::Info("velmora: ran {} frames of scene '{}' headless in {:.2f} s ({} objects, {} entities)", loop.FramesRun(),
+              sceneName, seconds, objects, world.EntityManager().EntityCount());
+    return 0;
+}
+
+}  // namespace Velmora
