@@ -1,12 +1,19 @@
 #include "game/GameTypes.h"
 
+#include <mutex>
+
 #include "engine/scene/BakerRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/authorings/GameManagerAuthoring.h"
 
 namespace Velmora {
 
 void RegisterGameTypes() {
-    Scenes::BakerRegistry::Register<Authorings::GameManagerAuthoring, Authorings::GameManagerBaker>();
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Scenes::TypeRegistry::Component<Authorings::GameManagerAuthoring>("GameManagerAuthoring");
+        Scenes::BakerRegistry::Register<Authorings::GameManagerAuthoring, Authorings::GameManagerBaker>();
+    });
 }
 
 }  // namespace Velmora

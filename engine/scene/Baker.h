@@ -37,6 +37,7 @@ protected:
         return Context().GetTemplateEntity(path, usage);
     }
     const SceneObject& Object() { return Context().Object(); }
+    uint32_t NextSeed() { return Context().NextSeed(); }
 
     template <Ecs::ValueComponent T>
     void AddComponent(Ecs::Entity entity, const T& value = {}) { Context().AddComponent(entity, value); }

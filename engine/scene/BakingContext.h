@@ -29,6 +29,8 @@ public:
     Ecs::Entity GetTemplateEntity(const std::string& path, TransformUsageFlags usage);
 
     const SceneObject& Object() const { return *_object; }
+    // A fresh seed in 0 .. 2^31 - 2 for a random generator (see SceneBaker::SetSeedSource).
+    uint32_t NextSeed();
     Ecs::EntityManager& Manager() const;
 
     template <Ecs::ValueComponent T>

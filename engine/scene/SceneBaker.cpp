@@ -1,6 +1,7 @@
 #include "engine/scene/SceneBaker.h"
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 
 #include "engine/ecs/TransformComponents.h"
@@ -34,6 +35,7 @@ void Collect(SceneObject& object, std::vector<SceneObject*>& out) {
 // --- BakingContext ----------------------------------------------------------------------------------
 
 Ecs::EntityManager& BakingContext::Manager() const { return _baker->Manager(); }
+uint32_t BakingContext::NextSeed() { return _baker->NextSeed(); }
 Ecs::Entity BakingContext::GetEntity(TransformUsageFlags usage) { return _baker->EntityFor(*_object, usage); }
 Ecs::Entity BakingContext::GetEntity(const SceneObject& object, TransformUsageFlags usage) {
     return _baker->EntityFor(object, usage);
@@ -43,6 +45,12 @@ Ecs::Entity BakingContext::GetTemplateEntity(const std::string& path, TransformU
 }
 
 // --- SceneBaker ---------------------------------------------------------------------------------------
+
+SceneBaker::SceneBaker(Ecs::EntityManager& manager) : _manager(manager) {
+    _seeds = [engine = std::mt19937(std::random_device{}())]() mutable {
+        return std::uniform_int_distribution<uint32_t>(0, 0x7FFFFFFEu)(engine);
+    };
+}
 
 void SceneBaker::Attach(SceneRuntime& runtime) {
     runtime.SceneBuilt.Add(Core::Delegate<void(Scene&)>::FromCallable([this](Scene& scene) { Bake(scene); }));

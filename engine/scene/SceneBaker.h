@@ -22,9 +22,14 @@ public:
     // the root.
     using TemplateBuilder = std::function<SceneObject&(const std::string& path, SceneRuntime& runtime, Scene& scratch)>;
 
-    explicit SceneBaker(Ecs::EntityManager& manager) : _manager(manager) {}
+    explicit SceneBaker(Ecs::EntityManager& manager);
 
     void SetTemplateBuilder(TemplateBuilder builder) { _templateBuilder = std::move(builder); }
+    // Where bakers get fresh seeds for their random generators: numbers in 0 .. 2^31 - 2,
+    // different on every bake. Tests put a fixed sequence here.
+    using SeedSource = std::function<uint32_t()>;
+    void SetSeedSource(SeedSource source) { _seeds = std::move(source); }
+    uint32_t NextSeed() { return _seeds(); }
     // Bakes on every scene load and removes on every unload of the runtime's scenes.
     void Attach(SceneRuntime& runtime);
 
@@ -42,6 +47,7 @@ private:
 
     Ecs::EntityManager& _manager;
     TemplateBuilder _templateBuilder;
+    SeedSource _seeds;
     Scene* _scene = nullptr;  // the scene being baked
     std::unordered_map<uint64_t, Ecs::Entity> _entities;
     std::unordered_map<std::string, Ecs::Entity> _templates;
