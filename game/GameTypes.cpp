@@ -13,6 +13,9 @@ void RegisterGameTypes() {
     std::call_once(once, [] {
         Scenes::TypeRegistry::Component<Authorings::GameManagerAuthoring>("GameManagerAuthoring");
         Scenes::BakerRegistry::Register<Authorings::GameManagerAuthoring, Authorings::GameManagerBaker>();
+        RegisterEngineAuthorings();
+        RegisterCombatAuthorings();
+        RegisterLimbAndDropAuthorings();
     });
 }
 

@@ -6,4 +6,9 @@ namespace Velmora {
 
 void RegisterGameTypes();
 
+// One per area, each in its own file; RegisterGameTypes calls them once.
+void RegisterEngineAuthorings();     // navigation agents, colliders, animation control
+void RegisterCombatAuthorings();     // shared combat, player, enemy and spawner data
+void RegisterLimbAndDropAuthorings();  // limbs, projectiles, collectables, drop tables, skills
+
 }  // namespace Velmora

@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace Velmora {
+
+void RegisterEngineAuthorings() {}
+
+}  // namespace Velmora

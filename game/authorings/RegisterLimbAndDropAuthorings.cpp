@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace Velmora {
+
+void RegisterLimbAndDropAuthorings() {}
+
+}  // namespace Velmora
