@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/core/factories/XpDataResourceFactory.h"
+#include "game/core/helpers/ConstHelper.h"
+#include "tests/game/GameLogCapture.h"
+#include "tests/game/TempAssetRoot.h"
+
+namespace {
+
+using namespace Velmora;
+using Abstracts::DataContainers::IXpDataContainer;
+using Factories::XpDataResourceFactory;
+
+struct TestXpContainer : IXpDataContainer {
+    int32_t _maxXp = 0;
+};
+struct TestNotAContainer {
+    int32_t Value = 0;
+};
+
+class XpDataResourceFactoryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (Scenes::TypeRegistry::Find("TestXpContainer")) return;
+        Scenes::TypeRegistry::Record<TestXpContainer>("TestXpContainer").Field("_maxXp", &TestXpContainer::_maxXp);
+        Scenes::TypeRegistry::Record<TestNotAContainer>("TestNotAContainer").Field("Value", &TestNotAContainer::Value);
+    }
+
+    Tests::TempAssetRoot assets;
+};
+
+TEST_F(XpDataResourceFactoryTest, EveryCreateForOnePathSharesOneContainer) {
+    assets.Write("Resources/DataContainers/XpContainers/PlayerXpDataContainer.json",
+                 R"({"type": "TestXpContainer", "_maxXp": 12})");
+    XpDataResourceFactory manager(Helpers::ConstHelper::PlayerXpContainerPath);
+    XpDataResourceFactory handler(Helpers::ConstHelper::PlayerXpContainerPath);
+
+    const std::shared_ptr<IXpDataContainer> first = manager.Create();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(dynamic_cast<TestXpContainer&>(*first)._maxXp, 12);
+    EXPECT_EQ(manager.Create(), first);
+    EXPECT_EQ(handler.Create(), first);
+}
+
+TEST_F(XpDataResourceFactoryTest, APathWithoutAContainerGivesNull) {
+    assets.Write("Resources/Other.json", R"({"type": "TestNotAContainer", "Value": 1})");
+    assets.Write("Resources/Broken.json", R"({"type": "TestXpContainer", "_maxXp": )");
+    struct Case { const char* path; bool warns; };
+    for (const Case& c : {Case{"Missing", false}, Case{"../Outside", false}, Case{"", false}, Case{"Other", true},
+                          Case{"Broken", true}}) {
+        Tests::GameLogCapture log;
+        EXPECT_EQ(XpDataResourceFactory(c.path).Create(), nullptr) << c.path;
+        EXPECT_EQ(log.Lines().size(), c.warns ? 1u : 0u) << c.path;
+    }
+}
+
+}  // namespace
