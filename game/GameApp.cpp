@@ -14,6 +14,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
+#include "game/core/helpers/DebugHelper.h"
 
 namespace Velmora {
 
@@ -56,6 +57,8 @@ int RunGame(const App::AppOptions& options) {
 
     if (!options.Headless) Log::Warn("velmora has no window yet; running headless");
     App::FrameLoop loop(world, scenes);
+    // Debug lines live for one frame: whatever drew them has had its frame once rendering is done.
+    loop.OnRender([](const Scenes::SceneTime&) { Helpers::DebugHelper::ClearFrameLines(); });
     const auto start = std::chrono::steady_clock::now();
     loop.Run(options.TargetFps, true, options.Frames.value_or(HeadlessFrames), {});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -5,6 +5,7 @@
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/authorings/GameManagerAuthoring.h"
+#include "game/core/pools/Pool.h"
 
 namespace Velmora {
 
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
     std::call_once(once, [] {
         Scenes::TypeRegistry::Component<Authorings::GameManagerAuthoring>("GameManagerAuthoring");
         Scenes::BakerRegistry::Register<Authorings::GameManagerAuthoring, Authorings::GameManagerBaker>();
+        Tovu::PoolSystem::Pool::Register();
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
