@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ecs/World.h"
-#include "tests/engine/ecs/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace Velmora::Ecs;
 

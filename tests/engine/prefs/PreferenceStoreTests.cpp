@@ -20,7 +20,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/prefs/PreferenceStoreError.h"
-#include "tests/engine/prefs/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
 
 namespace Velmora::Tests::Prefs {
@@ -198,7 +198,7 @@ TEST_F(PreferenceStoreTest, AWriterKilledMidwayLosesNoFinishedWrite) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself, status " << status;
     ASSERT_GE(lastReported, 150);
 
-    LogCapture log;
+    Tests::LogCapture log("%l: %v");
     PreferenceStore reopened(path);
     EXPECT_TRUE(DamagedCopies(_folder.Path()).empty());
     EXPECT_EQ(log.Text().find("damaged"), std::string::npos) << log.Text();
@@ -246,7 +246,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreTakesItsPlace) 
         c.damage(path);
         const std::string damagedBytes = ReadBytes(path);
 
-        LogCapture log;
+        Tests::LogCapture log("%l: %v");
         {
             PreferenceStore store(path);
             EXPECT_FALSE(store.HasKey("kept-0"));

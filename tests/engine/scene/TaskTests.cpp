@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ecs/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/TaskScheduler.h"
 #include "engine/scene/TaskScope.h"

@@ -11,7 +11,7 @@
 #include "game/core/pools/OperationCanceledException.h"
 #include "game/core/pools/Pool.h"
 #include "game/core/pools/PoolManager.h"
-#include "tests/game/GameLogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST_F(PoolTest, AnEmptyPoolGrowsOnlyByAWholeBatchWithinItsMaximum) {
         manager.InitializePool(pool, {});
         Drain(pool);
 
-        Tests::GameLogCapture log;
+        Tests::LogCapture log;
         const Request& request = Ask(pool);
         EXPECT_TRUE(request.Done);
         EXPECT_EQ(request.Copy != nullptr, c.grows);
@@ -158,7 +158,7 @@ TEST_F(PoolTest, AnEmptyPoolGrowsOnlyByAWholeBatchWithinItsMaximum) {
 }
 
 TEST_F(PoolTest, RequestsThatGetNothingSayWhy) {
-    Tests::GameLogCapture log;
+    Tests::LogCapture log;
     const Request& unknown = Ask(MakePool(1, OnPoolBusyAction::None));
     EXPECT_TRUE(unknown.Done);
     EXPECT_EQ(unknown.Copy, nullptr);

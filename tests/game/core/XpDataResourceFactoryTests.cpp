@@ -5,7 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/factories/XpDataResourceFactory.h"
 #include "game/core/helpers/ConstHelper.h"
-#include "tests/game/GameLogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/game/TempAssetRoot.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST_F(XpDataResourceFactoryTest, APathWithoutAContainerGivesNull) {
     struct Case { const char* path; bool warns; };
     for (const Case& c : {Case{"Missing", false}, Case{"../Outside", false}, Case{"", false}, Case{"Other", true},
                           Case{"Broken", true}}) {
-        Tests::GameLogCapture log;
+        Tests::LogCapture log;
         EXPECT_EQ(XpDataResourceFactory(c.path).Create(), nullptr) << c.path;
         EXPECT_EQ(log.Lines().size(), c.warns ? 1u : 0u) << c.path;
     }

@@ -10,7 +10,7 @@
 #include "game/patterns/Singleton.h"
 #include "game/patterns/examples/SampleMonoSingletonClass.h"
 #include "game/patterns/examples/SampleObject.h"
-#include "tests/game/GameLogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST(SingletonSamples, SampleObjectGreetsBothSingletonsBeforeItsFirstFrame) {
     caller.AddComponent<Patterns::Examples::SampleObject>();
     runtime.Activate(caller);
 
-    Tests::GameLogCapture log;
+    Tests::LogCapture log;
     runtime.BeginFrame(1.0f / 30.0f);
     runtime.Update();
     runtime.Update();
@@ -157,7 +157,7 @@ TEST(SingletonSamples, SampleObjectWithoutTheSceneSampleOnlyGreetsThePlainOne) {
     caller.AddComponent<Patterns::Examples::SampleObject>();
     runtime.Activate(caller);
 
-    Tests::GameLogCapture log;
+    Tests::LogCapture log;
     runtime.BeginFrame(1.0f / 30.0f);
     runtime.Update();
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SampleSingleton Message : Game is started!"}));

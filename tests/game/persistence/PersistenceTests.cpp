@@ -13,7 +13,7 @@
 #include "game/persistence/DataParseException.h"
 #include "game/persistence/DataRecord.h"
 #include "game/persistence/SaveLoadManager.h"
-#include "tests/engine/prefs/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
 
 namespace Velmora::Tests::Persistence {
@@ -202,7 +202,7 @@ TEST_F(PersistenceTest, TextThatIsNotJsonOfTheTypeFailsTheLoadAndStaysStored) {
 
 TEST_F(PersistenceTest, ASaveThatFailsIsLoggedNotThrown) {
     _data.SetData("Arm_L", LimbAreaRecord{"abc", 2});
-    Prefs::LogCapture log;
+    Tests::LogCapture log("%l: %v");
 
     // Not UTF-8: refused rather than stored as text no load would accept.
     EXPECT_NO_THROW(_data.SetData("Arm_L", LimbAreaRecord{"\xff", 3}));

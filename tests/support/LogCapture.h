@@ -1,4 +1,4 @@
-// Collects the lines the engine log prints while it is alive, so a test can check what was logged.
+// Collects what the engine log prints while it is alive, so a test can check what was logged.
 #pragma once
 
 #include <spdlog/sinks/ostream_sink.h>
@@ -13,19 +13,21 @@
 
 namespace Velmora::Tests {
 
-class GameLogCapture {
+class LogCapture {
 public:
-    GameLogCapture() : _sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(_stream)) {
-        _sink->set_pattern("%v");
+    // `pattern` is spdlog's: "%v" keeps only the message, "%l: %v" adds the level.
+    explicit LogCapture(const std::string& pattern = "%v") : _sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(_stream)) {
+        _sink->set_pattern(pattern);
         Log::Get().sinks().push_back(_sink);
     }
-    ~GameLogCapture() {
+    ~LogCapture() {
         auto& sinks = Log::Get().sinks();
         sinks.erase(std::remove(sinks.begin(), sinks.end(), _sink), sinks.end());
     }
-    GameLogCapture(const GameLogCapture&) = delete;
-    GameLogCapture& operator=(const GameLogCapture&) = delete;
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
 
+    std::string Text() const { return _stream.str(); }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
         std::istringstream in(_stream.str());
