@@ -45,6 +45,10 @@ protected:
     Ecs::DynamicBuffer<T> AddBuffer(Ecs::Entity entity) { return Context().template AddBuffer<T>(entity); }
     template <Ecs::Enableable T>
     void SetComponentEnabled(Ecs::Entity entity, bool enabled) { Context().template SetComponentEnabled<T>(entity, enabled); }
+    // Lets a baker check what a template it refers to was baked with (templates bake in full on
+    // first request).
+    template <Ecs::Component T>
+    bool HasComponent(Ecs::Entity entity) { return Context().Manager().template HasComponent<T>(entity); }
 
 private:
     BakingContext& Context() {

@@ -1,0 +1,17 @@
+#include "game/authorings/BakeChecks.h"
+
+#include <stdexcept>
+
+namespace Velmora::Authorings {
+
+void RefuseBake(std::string_view authoring, const Scenes::SceneObject& object, std::string_view problem) {
+    throw std::runtime_error(std::string(authoring) + " on '" + object.Name() + "': " + std::string(problem));
+}
+
+const std::string& RequireTemplate(const Scenes::TemplateRef& field, std::string_view authoring,
+                                   const Scenes::SceneObject& object, std::string_view fieldName) {
+    if (field.IsEmpty()) RefuseBake(authoring, object, std::string(fieldName) + " names no template");
+    return field.Path;
+}
+
+}  // namespace Velmora::Authorings

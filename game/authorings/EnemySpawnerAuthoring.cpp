@@ -1,0 +1,72 @@
+#include "game/authorings/EnemySpawnerAuthoring.h"
+
+#include <string>
+
+#include "game/authorings/BakeChecks.h"
+#include "game/components/CombatComponents.h"
+#include "game/components/GameStateComponents.h"
+#include "game/components/SpawnerComponents.h"
+
+namespace Velmora::Authorings {
+
+namespace {
+
+constexpr const char* Name = "EnemySpawnerAuthoring";
+
+std::string Row(size_t index) { return "SpawnDatas[" + std::to_string(index) + "]"; }
+
+}  // namespace
+
+void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
+    using namespace Components;
+    const Scenes::SceneObject& object = authoring.Owner();
+    const std::vector<EnemySpawnData>& rows = authoring.SpawnDatas;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        RequireTemplate(rows[i].Template, Name, object, Row(i) + ".Template");
+        const int32_t disable = rows[i].DisableId;
+        if (disable != -1 && (disable < 0 || size_t(disable) >= rows.size()))
+            RefuseBake(Name, object,
+                       Row(i) + ".DisableId is " + std::to_string(disable) +
+                           ", which is neither -1 nor a position in SpawnDatas (0 to " +
+                           std::to_string(rows.size() - 1) + ")");
+    }
+
+    const Ecs::Entity entity = GetEntity(Scenes::TransformUsageFlags::None);
+    AddComponent<EnemySpawnerTag>(entity);
+    AddComponent<PauseStateTag>(entity);
+    AddComponent<PlayStateTag>(entity);
+    // Adding the entity's index and version keeps two spawners baked from one fresh draw apart.
+    const uint32_t seed = NextSeed() + uint32_t(entity.Index) + uint32_t(entity.Version);
+    AddComponent(entity, RandomData{{}, RandomGenerator::FromSeed(seed)});
+    AddComponent(entity, SpawnDistanceData{{}, authoring.MaxDistance});
+    AddComponent(entity, SpawnDynamicData{{}, authoring.MaxTime, 0.0f, authoring.StartMaxEnemySpawnCount, 0, 0});
+
+    // Templates bake in full on first request, so what they carry can be checked here.
+    std::vector<Ecs::Entity> enemies;
+    enemies.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ecs::Entity enemy = GetTemplateEntity(rows[i].Template.Path, Scenes::TransformUsageFlags::Dynamic);
+        std::string missing;
+        const auto note = [&missing](bool has, const char* tag) {
+            if (!has) missing += (missing.empty() ? "" : ", ") + std::string(tag);
+        };
+        note(HasComponent<DestroyTag>(enemy), "DestroyTag");
+        note(HasComponent<AttackStateTag>(enemy), "AttackStateTag");
+        note(HasComponent<InRangeTag>(enemy), "InRangeTag");
+        if (!missing.empty())
+            RefuseBake(Name, object,
+                       Row(i) + ".Template '" + rows[i].Template.Path + "' lacks " + missing +
+                           ", which spawning switches off on every copy");
+        enemies.push_back(enemy);
+    }
+
+    // Buffers are fetched after the last template bake: baking moves entities between chunks.
+    auto list = AddBuffer<EnemyEntitiesBuffer>(entity);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const EnemySpawnData& row = rows[i];
+        list.Add(EnemyEntitiesBuffer{{}, row.Id, enemies[i], row.Probability, row.CanSpawn,
+                                     int32_t(row.ExpCollectableType), row.DisableId, row.EnemyType});
+    }
+}
+
+}  // namespace Velmora::Authorings
