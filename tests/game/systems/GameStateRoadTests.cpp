@@ -14,6 +14,7 @@
 #include "game/events/PlayPauseGameEvent.h"
 #include "game/events/SkillSelectedEvent.h"
 #include "game/systems/state/GameManagerCheckSystem.h"
+#include "game/systems/state/SetGameManagerDataSystem.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ struct PlayingProbeSystem : Ecs::ISystem {
 class GameStateRoad : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The road alone: the start-up systems would sort fresh entities into play.
         Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        registry.Add<PlayingProbeSystem>();
+        registry.Add<Systems::GameManagerCheckSystem>().Add<Systems::SetGameManagerDataSystem>().Add<PlayingProbeSystem>();
         world.CreateSystems(registry);
         // The check system subscribes when it starts running, at its first update.
         Frame();
