@@ -4,6 +4,7 @@
 
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/scenephysics/ScenePhysicsTypes.h"
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
 
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
         Scenes::TypeRegistry::Component<Authorings::GameManagerAuthoring>("GameManagerAuthoring");
         Scenes::BakerRegistry::Register<Authorings::GameManagerAuthoring, Authorings::GameManagerBaker>();
         Tovu::PoolSystem::Pool::Register();
+        ScenePhysics::RegisterScenePhysicsTypes();
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
