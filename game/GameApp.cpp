@@ -12,9 +12,11 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TemplateRef.h"
+#include "engine/scenephysics/PhysicsWorld.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
 #include "game/core/helpers/DebugHelper.h"
+#include "game/systems/state/DestroyPlayerSystem.h"
 
 namespace Velmora {
 
@@ -44,6 +46,12 @@ int RunGame(const App::AppOptions& options) {
         return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
     });
     baker.Attach(scenes);
+    ScenePhysics::PhysicsWorld physics(scenes);
+    // A removal request that found no player belongs to the fight being left, not to the next one.
+    scenes.SceneUnloading.Add(Core::Delegate<void(Scenes::Scene&)>::FromCallable([&world](Scenes::Scene& scene) {
+        if (scene.Name() != "Game") return;
+        if (auto* removal = world.GetExistingSystem<Systems::DestroyPlayerSystem>()) removal->ClearData();
+    }));
 
     const std::string sceneName = options.Scene.empty() ? StartScene : options.Scene;
     Scenes::Scene* loaded = nullptr;
@@ -57,6 +65,7 @@ int RunGame(const App::AppOptions& options) {
 
     if (!options.Headless) Log::Warn("velmora has no window yet; running headless");
     App::FrameLoop loop(world, scenes);
+    loop.OnPhysicsStep([&physics](const Scenes::SceneTime& time) { physics.Step(time.FixedDeltaTime); });
     // Debug lines live for one frame: whatever drew them has had its frame once rendering is done.
     loop.OnRender([](const Scenes::SceneTime&) { Helpers::DebugHelper::ClearFrameLines(); });
     const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,18 @@
 #include "game/GameSystems.h"
 
 #include "engine/ecs/LocalToWorldSystem.h"
+#include "game/systems/damage/ApplyDamageSystem.h"
+#include "game/systems/damage/DestroySystem.h"
+#include "game/systems/dev/VisualLimbTestSystem.h"
+#include "game/systems/spawning/FirstTimeSpawnerSystem.h"
+#include "game/systems/state/AllSkillFirstTimeCloseSystem.h"
+#include "game/systems/state/CheckFirstGameStateSystem.h"
+#include "game/systems/state/DestroyPlayerSystem.h"
+#include "game/systems/state/EnemyStateChangerSystem.h"
+#include "game/systems/state/MoverCollectableStateChangerSystem.h"
+#include "game/systems/state/RangeLimbStateChangerSystem.h"
+#include "game/systems/state/ResetOnTriggerSystem.h"
+#include "game/systems/state/SetPlayerDyingSystem.h"
 #include "game/systems/spawning/AttackerLimbSpawnSystem.h"
 #include "game/systems/spawning/EnemySpawnSystem.h"
 #include "game/systems/spawning/LimbPositionReadDataSystem.h"
@@ -13,6 +25,18 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Ecs::LocalToWorldSystem>();
     registry.Add<Systems::GameManagerCheckSystem>();
     registry.Add<Systems::SetGameManagerDataSystem>();
+    registry.Add<Systems::CheckFirstGameStateSystem>();
+    registry.Add<Systems::AllSkillFirstTimeCloseSystem>();
+    registry.Add<Systems::FirstTimeSpawnerSystem>();
+    registry.Add<Systems::EnemyStateChangerSystem>();
+    registry.Add<Systems::MoverCollectableStateChangerSystem>();
+    registry.Add<Systems::RangeLimbStateChangerSystem>();
+    registry.Add<Systems::ResetOnTriggerSystem>();
+    registry.Add<Systems::SetPlayerDyingSystem>();
+    registry.Add<Systems::DestroyPlayerSystem>();
+    registry.Add<Systems::VisualLimbTestSystem>();
+    registry.Add<Systems::ApplyDamageSystem>();
+    registry.Add<Systems::DestroySystem>();
     registry.Add<Systems::EnemySpawnSystem>();
     registry.Add<Systems::AttackerLimbSpawnSystem>();
     registry.Add<Systems::LimbPositionReadDataSystem>();
