@@ -1,6 +1,7 @@
 #include "game/GameSystems.h"
 
 #include "engine/ecs/LocalToWorldSystem.h"
+#include "engine/navigation/CrowdSteeringSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
 #include "game/systems/dev/VisualLimbTestSystem.h"
@@ -23,6 +24,7 @@ namespace Velmora {
 
 void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Ecs::LocalToWorldSystem>();
+    registry.Add<Navigation::CrowdSteeringSystem>();
     registry.Add<Systems::GameManagerCheckSystem>();
     registry.Add<Systems::SetGameManagerDataSystem>();
     registry.Add<Systems::CheckFirstGameStateSystem>();

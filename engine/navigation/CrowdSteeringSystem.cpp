@@ -1,0 +1,205 @@
+#include "engine/navigation/CrowdSteeringSystem.h"
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/TransformComponents.h"
+#include "engine/navigation/AgentBody.h"
+#include "engine/navigation/AgentSettings.h"
+#include "engine/navigation/CrowdSteering.h"
+#include "engine/navigation/SpatialHashGrid.h"
+
+namespace Velmora::Navigation {
+
+namespace {
+
+// What the steering of one agent reads of itself.
+struct AgentInput {
+    float2 Position;
+    float2 Velocity;
+    float2 Destination;
+    quaternion Rotation;
+    float Speed;
+    float Acceleration;
+    float StoppingDistance;
+    float TurnRate;  // radians per second
+    float Radius;
+    int32_t Key;
+    bool IsStopped;
+};
+
+// What the others read of an agent, stored in grid order so that a neighbour visit reads a few
+// contiguous runs of one array.
+struct NeighbourRecord {
+    float2 Position;
+    float2 Velocity;  // zero for a stopped agent, whatever its body holds
+    float Radius;
+    int32_t Key;
+    int32_t Agent;
+};
+
+struct AgentOutput {
+    float2 Position;
+    float2 Velocity;
+    quaternion Rotation;
+};
+
+template <class F>
+void RunChunks(const Ecs::EntityQuery& query, bool parallel, F job) {
+    if (parallel) query.ScheduleParallelChunks(job).Complete();
+    else query.ScheduleChunks(job).Complete();
+}
+
+template <class F>
+void RunRange(int count, bool parallel, int grain, F body) {
+    if (!parallel) {
+        body(0, count);
+        return;
+    }
+    tbb::parallel_for(tbb::blocked_range<int>(0, count, size_t(grain)),
+                      [&](const tbb::blocked_range<int>& range) { body(range.begin(), range.end()); });
+}
+
+}  // namespace
+
+// Agents are numbered in query order, chunk by chunk. Each update gathers them into flat arrays,
+// steers them in grid order (neighbours close in memory, and work split finer than chunks), and
+// writes the results back chunk by chunk.
+struct CrowdSteeringSystem::Frame {
+    std::vector<int32_t> ChunkStart;  // first agent number of each chunk
+    std::vector<float> ChunkMaxRadius;
+    std::vector<AgentInput> Inputs;
+    std::vector<float> PositionX, PositionZ;
+    SpatialHashGrid Grid;
+    std::vector<NeighbourRecord> Neighbours;
+    std::vector<AgentInput> SortedInputs;  // Inputs in grid order, beside the neighbours
+    std::vector<AgentOutput> Outputs;
+};
+
+void CrowdSteeringSystem::OnCreate(Ecs::SystemState& state) {
+    _agents = state.GetEntityQuery(Ecs::EntityQueryDesc().WithAll<Ecs::LocalTransform, AgentBody, AgentSettings>());
+    state.RequireForUpdate(_agents);
+    _frame = new Frame();
+}
+
+void CrowdSteeringSystem::OnDestroy(Ecs::SystemState&) {
+    delete _frame;
+    _frame = nullptr;
+}
+
+void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
+    const float deltaTime = state.Time().DeltaTime;
+    if (!(deltaTime > 0.0f)) return;
+    Frame& frame = *_frame;
+
+    frame.ChunkStart.clear();
+    int count = 0;
+    _agents.ForEachChunk([&](Ecs::ArchetypeChunk chunk, int, const Ecs::ChunkMask&) {
+        frame.ChunkStart.push_back(count);
+        count += chunk.Count();
+    });
+    if (count == 0) return;
+    const bool parallel = count >= ParallelAgentCount;
+    frame.ChunkMaxRadius.assign(frame.ChunkStart.size(), 0.0f);
+    frame.Inputs.resize(size_t(count));
+    frame.PositionX.resize(size_t(count));
+    frame.PositionZ.resize(size_t(count));
+    frame.Neighbours.resize(size_t(count));
+    frame.SortedInputs.resize(size_t(count));
+    frame.Outputs.resize(size_t(count));
+
+    RunChunks(_agents, parallel, [&frame](Ecs::ArchetypeChunk chunk, int chunkIndex, const Ecs::ChunkMask&) {
+        const auto transforms = chunk.GetComponents<Ecs::LocalTransform>();
+        const auto bodies = chunk.GetComponents<AgentBody>();
+        const auto settings = chunk.GetComponents<AgentSettings>();
+        const auto entities = chunk.GetEntities();
+        const size_t start = size_t(frame.ChunkStart[size_t(chunkIndex)]);
+        float maxRadius = 0.0f;
+        for (size_t i = 0; i < transforms.size(); ++i) {
+            const Ecs::LocalTransform& transform = transforms[i];
+            const AgentBody& body = bodies[i];
+            const AgentSettings& agent = settings[i];
+            AgentInput& input = frame.Inputs[start + i];
+            input.Position = float2(transform.Position.x, transform.Position.z);
+            input.Velocity = body.IsStopped ? float2(0.0f) : float2(body.Velocity.x, body.Velocity.z);
+            input.Destination = float2(body.Destination.x, body.Destination.z);
+            input.Rotation = transform.Rotation;
+            input.Speed = agent.Speed;
+            input.Acceleration = agent.Acceleration;
+            input.StoppingDistance = agent.StoppingDistance;
+            input.TurnRate = agent.AngularSpeed * (std::numbers::pi_v<float> / 180.0f);
+            input.Radius = agent.Radius;
+            input.Key = entities[i].Index;
+            input.IsStopped = body.IsStopped;
+            frame.PositionX[start + i] = input.Position.x;
+            frame.PositionZ[start + i] = input.Position.y;
+            maxRadius = std::max(maxRadius, agent.Radius);
+        }
+        frame.ChunkMaxRadius[size_t(chunkIndex)] = maxRadius;
+    });
+
+    // No agent reaches further than its own radius beyond contact, 2 * own + the other's radius in
+    // all, so cells of three times the largest radius hold every neighbour within the 3 x 3 visit.
+    const float maxRadius = *std::max_element(frame.ChunkMaxRadius.begin(), frame.ChunkMaxRadius.end());
+    const bool crowded = maxRadius > 0.0f && std::isfinite(maxRadius) && count > 1;
+    frame.Grid.Build(frame.PositionX, frame.PositionZ, crowded ? 3.0f * maxRadius : 1.0f, parallel);
+    const int32_t* items = frame.Grid.Items().data();
+
+    RunRange(count, parallel, 4096, [&frame, items](int begin, int end) {
+        for (int k = begin; k < end; ++k) {
+            const AgentInput& input = frame.Inputs[size_t(items[k])];
+            frame.SortedInputs[size_t(k)] = input;
+            frame.Neighbours[size_t(k)] = {input.Position, input.Velocity, input.Radius, input.Key, items[k]};
+        }
+    });
+
+    RunRange(count, parallel, 256, [&frame, crowded, deltaTime](int begin, int end) {
+        const SpatialHashGrid& grid = frame.Grid;
+        const NeighbourRecord* neighbours = frame.Neighbours.data();
+        const AgentInput* inputs = frame.SortedInputs.data();
+        AgentOutput* outputs = frame.Outputs.data();
+        for (int k = begin; k < end; ++k) {
+            const int32_t self = neighbours[k].Agent;
+            const AgentInput& agent = inputs[k];
+            if (agent.IsStopped) continue;
+
+            const float2 seek = CrowdSteering::SeekVelocity(agent.Position, agent.Destination, agent.Speed,
+                                                            agent.Acceleration, agent.StoppingDistance, deltaTime);
+            CrowdSteering::Avoidance avoidance;
+            if (crowded) grid.ForEachNearbyRun(agent.Position.x, agent.Position.y, [&](int32_t first, int32_t last) {
+                for (int32_t n = first; n < last; ++n) {
+                    const NeighbourRecord& other = neighbours[n];
+                    if (other.Agent == self) continue;
+                    avoidance.Add(agent.Position - other.Position, agent.Radius + other.Radius, agent.Radius,
+                                  other.Velocity, agent.Key, other.Key, agent.Acceleration, deltaTime);
+                }
+            });
+            const float2 desired = CrowdSteering::DesiredVelocity(seek, avoidance, agent.Speed);
+            const float2 velocity = CrowdSteering::Accelerate(agent.Velocity, desired, agent.Acceleration, deltaTime);
+            outputs[self] = {agent.Position + velocity * deltaTime, velocity,
+                             CrowdSteering::TurnTowards(agent.Rotation, velocity, agent.TurnRate * deltaTime)};
+        }
+    });
+
+    RunChunks(_agents, parallel, [&frame](Ecs::ArchetypeChunk chunk, int chunkIndex, const Ecs::ChunkMask&) {
+        const auto transforms = chunk.GetComponents<Ecs::LocalTransform>();
+        const auto bodies = chunk.GetComponents<AgentBody>();
+        const size_t start = size_t(frame.ChunkStart[size_t(chunkIndex)]);
+        for (size_t i = 0; i < transforms.size(); ++i) {
+            if (frame.Inputs[start + i].IsStopped) continue;
+            const AgentOutput& output = frame.Outputs[start + i];
+            transforms[i].Position.x = output.Position.x;
+            transforms[i].Position.z = output.Position.y;
+            transforms[i].Rotation = output.Rotation;
+            bodies[i].Velocity = float3(output.Velocity.x, 0.0f, output.Velocity.y);
+        }
+    });
+}
+
+}  // namespace Velmora::Navigation
