@@ -2,6 +2,8 @@
 
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
+#include "game/systems/animation/PlayMeleeAttackerLimbAnimationTriggerSystem.h"
+#include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
 #include "game/systems/dev/VisualLimbTestSystem.h"
@@ -42,6 +44,8 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::EnemySpawnSystem>();
     registry.Add<Systems::AttackerLimbSpawnSystem>();
     registry.Add<Systems::LimbPositionReadDataSystem>();
+    registry.Add<Systems::PlayMeleeAttackerLimbAnimationTriggerSystem>();
+    registry.Add<Systems::PlayRangeAttackerLimbAnimationSystem>();
 }
 
 }  // namespace Velmora
