@@ -6,6 +6,7 @@
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
+#include "game/systems/damage/PhysicsDamageLifeTimeSystem.h"
 #include "game/systems/dev/VisualLimbTestSystem.h"
 #include "game/systems/spawning/FirstTimeSpawnerSystem.h"
 #include "game/systems/state/AllSkillFirstTimeCloseSystem.h"
@@ -46,6 +47,7 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::LimbPositionReadDataSystem>();
     registry.Add<Systems::PlayMeleeAttackerLimbAnimationTriggerSystem>();
     registry.Add<Systems::PlayRangeAttackerLimbAnimationSystem>();
+    registry.Add<Systems::PhysicsDamageLifeTimeSystem>();
 }
 
 }  // namespace Velmora
