@@ -2,6 +2,8 @@
 
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
+#include "game/systems/animation/AttackAnimationSystem.h"
+#include "game/systems/animation/LocomotionAnimationSystem.h"
 #include "game/systems/animation/PlayMeleeAttackerLimbAnimationTriggerSystem.h"
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
@@ -48,6 +50,8 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::PlayMeleeAttackerLimbAnimationTriggerSystem>();
     registry.Add<Systems::PlayRangeAttackerLimbAnimationSystem>();
     registry.Add<Systems::PhysicsDamageLifeTimeSystem>();
+    registry.Add<Systems::AttackAnimationSystem>();
+    registry.Add<Systems::LocomotionAnimationSystem>();
 }
 
 }  // namespace Velmora
