@@ -1,5 +1,6 @@
 #include "game/GameSystems.h"
 
+#include "engine/animation/AnimationPlayerSystem.h"
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
 #include "game/systems/animation/AttackAnimationSystem.h"
@@ -29,6 +30,7 @@ namespace Velmora {
 
 void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Ecs::LocalToWorldSystem>();
+    registry.Add<Animation::AnimationPlayerSystem>();
     registry.Add<Navigation::CrowdSteeringSystem>();
     registry.Add<Systems::GameManagerCheckSystem>();
     registry.Add<Systems::SetGameManagerDataSystem>();

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scenephysics/ScenePhysicsTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
         Scenes::BakerRegistry::Register<Authorings::GameManagerAuthoring, Authorings::GameManagerBaker>();
         Tovu::PoolSystem::Pool::Register();
         ScenePhysics::RegisterScenePhysicsTypes();
+        Animation::RegisterAnimationTypes();
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();

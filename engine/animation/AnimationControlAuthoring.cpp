@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationControlAuthoring.h"
 
+#include "engine/animation/AnimationPlayerState.h"
+
 namespace Velmora::Animation {
 
 void AnimationControlBaker::Bake(const AnimationControlAuthoring& authoring) {
@@ -10,6 +12,7 @@ void AnimationControlBaker::Bake(const AnimationControlAuthoring& authoring) {
                  authoring.StartNormalizedTime, authoring.TransitionSpeed);
     AddComponent(entity, control);
     AddComponent(entity, state);
+    AddComponent(entity, AnimationPlayerState{});
 }
 
 }  // namespace Velmora::Animation

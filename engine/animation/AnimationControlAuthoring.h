@@ -1,6 +1,8 @@
 // Makes a scene object's entity skinned-animated: bakes AnimationControl with the clip it plays
 // first and AnimationControlState at Start, so the player begins that clip without a request from
-// the game, on an entity with a movable transform (the model is drawn where the entity is).
+// the game, and an empty AnimationPlayerState, on an entity with a movable transform (the model is
+// drawn where the entity is). The clip table (a buffer of AnimationClip) belongs to the model and
+// is added by whoever bakes the model; without it the player leaves the entity alone.
 #pragma once
 
 #include "engine/animation/AnimationControl.h"

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationControl.h"
 #include "engine/animation/AnimationControlAuthoring.h"
+#include "engine/animation/AnimationPlayerState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/TransformComponents.h"
 #include "engine/scene/BakerRegistry.h"
@@ -64,6 +65,8 @@ TEST_F(AnimationControlBaking, AsksForTheFirstClipOnAMovableEntity) {
     EXPECT_EQ(manager.GetComponentData<AnimationControlState>(e).State, AnimationControlStateType::Start);
     EXPECT_EQ(manager.GetComponentData<Ecs::LocalTransform>(e).Position, float3(0, 0, 4));
     EXPECT_TRUE(manager.HasComponent<Ecs::LocalToWorld>(e));
+    // The player's own record starts with nothing playing, so the first clip cuts in.
+    EXPECT_EQ(manager.GetComponentData<AnimationPlayerState>(e).CurrentClip, AnimationPlayerState::NoClip);
 }
 
 TEST_F(AnimationControlBaking, AnAuthoringLeftAtItsDefaultsPlaysClipZeroAtItsOwnSpeedWithACut) {
