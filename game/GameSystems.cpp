@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationPlayerSystem.h"
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
+#include "engine/physics/PhysicsStepSystem.h"
 #include "game/systems/animation/AttackAnimationSystem.h"
 #include "game/systems/animation/LocomotionAnimationSystem.h"
 #include "game/systems/animation/PlayMeleeAttackerLimbAnimationTriggerSystem.h"
@@ -30,6 +31,7 @@ namespace Velmora {
 
 void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Ecs::LocalToWorldSystem>();
+    registry.Add<Physics::PhysicsStepSystem>();
     registry.Add<Animation::AnimationPlayerSystem>();
     registry.Add<Navigation::CrowdSteeringSystem>();
     registry.Add<Systems::GameManagerCheckSystem>();
