@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/animation/AnimationControl.h"
+#include "engine/animation/AnimationPlayerSystem.h"
 #include "engine/ecs/EntityQuery.h"
 #include "engine/ecs/ISystem.h"
 #include "engine/ecs/SystemGroups.h"
@@ -24,7 +25,7 @@ struct AttackAnimationJob {
 
 struct AttackAnimationSystem : Ecs::ISystem {
     using UpdateInGroup = Ecs::PresentationSystemGroup;
-    using UpdateBefore = Ecs::Types<DestroySystem>;
+    using UpdateBefore = Ecs::Types<DestroySystem, Animation::AnimationPlayerSystem>;
 
     void OnCreate(Ecs::SystemState& state);
     void OnUpdate(Ecs::SystemState& state);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationControl.h"
+#include "engine/animation/AnimationPlayerSystem.h"
 #include "engine/core/Math.h"
 #include "engine/ecs/EntityQuery.h"
 #include "engine/ecs/ISystem.h"
@@ -31,7 +32,7 @@ struct LocomotionAnimationJob {
 
 struct LocomotionAnimationSystem : Ecs::ISystem {
     using UpdateInGroup = Ecs::PresentationSystemGroup;
-    using UpdateBefore = Ecs::Types<DestroySystem>;
+    using UpdateBefore = Ecs::Types<DestroySystem, Animation::AnimationPlayerSystem>;
 
     void OnCreate(Ecs::SystemState& state);
     void OnUpdate(Ecs::SystemState& state);

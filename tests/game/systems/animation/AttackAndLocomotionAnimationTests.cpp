@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationControl.h"
+#include "engine/animation/AnimationPlayerState.h"
+#include "engine/animation/AnimationPlayerSystem.h"
 #include "engine/navigation/AgentBody.h"
 #include "game/components/CombatComponents.h"
 #include "game/systems/animation/AttackAnimationSystem.h"
@@ -112,6 +115,28 @@ TEST_F(StateAnimation, SwitchingStateSwitchesTheClip) {
     world.Frame();
     EXPECT_EQ(Control(e).AnimationId, 1);
     EXPECT_EQ(Control(e).SpeedFactor, 2.0f);
+}
+
+// With the player behind the requests: a request repeated every frame for the clip that already
+// plays must not restart it, or attackers would freeze on their first frames.
+TEST_F(StateAnimation, RepeatedRequestsKeepTheClipPlayingUnderThePlayer) {
+    world.Add<Animation::AnimationPlayerSystem>();
+    const Ecs::Entity e = Enemy(false, true, float3(0.0f), 1.0f);
+    world.Manager().AddComponent<Animation::AnimationPlayerState>(e);
+    world.Manager().AddBuffer<Animation::AnimationClip>(e);
+    auto clips = world.Manager().GetBuffer<Animation::AnimationClip>(e);
+    clips.Add(Animation::AnimationClip{{}, 1.0f, Animation::AnimationClip::NoEvent, true});
+    clips.Add(Animation::AnimationClip{{}, 10.0f, Animation::AnimationClip::NoEvent, false});
+
+    float last = -1.0f;
+    for (int frame = 0; frame < 5; ++frame) {
+        world.Frame();
+        const auto player = world.Get<Animation::AnimationPlayerState>(e);
+        EXPECT_EQ(player.CurrentClip, 1);
+        EXPECT_GT(player.CurrentTime, last) << "frame " << frame;
+        last = player.CurrentTime;
+    }
+    EXPECT_NEAR(last, 5.0f / 30.0f, 1e-4f);
 }
 
 }  // namespace
