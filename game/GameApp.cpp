@@ -1,7 +1,12 @@
 #include "game/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -15,6 +20,8 @@
 #include "engine/scenephysics/PhysicsWorld.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
+#include "game/components/EnemyComponents.h"
+#include "game/components/SpawnerComponents.h"
 #include "game/core/helpers/DebugHelper.h"
 #include "game/systems/state/DestroyPlayerSystem.h"
 
@@ -24,6 +31,28 @@ namespace {
 
 constexpr const char* StartScene = "Test";
 constexpr int HeadlessFrames = 300;
+// Game seconds between two fight reports: often enough that a long headless run shows the waves
+// advancing and the crowd growing, rarely enough to stay readable.
+constexpr double FightReportInterval = 5.0;
+
+// How the fight stands: the wave under way (1 is the opening wave, since the spawner counts the
+// waves it has finished) and the enemies alive (templates and remains are not enemies).
+struct FightSummary {
+    int Wave = 0;
+    int Enemies = 0;
+};
+
+// Empty when the world holds no enemy spawner: a scene without one has no fight to report.
+std::optional<FightSummary> ReadFight(Ecs::EntityManager& manager) {
+    using namespace Components;
+    const Ecs::EntityQuery spawners =
+        manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemySpawnerTag, SpawnDynamicData>());
+    if (spawners.IsEmpty()) return std::nullopt;
+    FightSummary fight;
+    spawners.ForEach([&fight](const SpawnDynamicData& dynamic) { fight.Wave = std::max(fight.Wave, dynamic.WaveLevel + 1); });
+    fight.Enemies = manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemyTag>()).CalculateEntityCount();
+    return fight;
+}
 
 }  // namespace
 
@@ -68,12 +97,23 @@ int RunGame(const App::AppOptions& options) {
     loop.OnPhysicsStep([&physics](const Scenes::SceneTime& time) { physics.Step(time.FixedDeltaTime); });
     // Debug lines live for one frame: whatever drew them has had its frame once rendering is done.
     loop.OnRender([](const Scenes::SceneTime&) { Helpers::DebugHelper::ClearFrameLines(); });
+    double nextReport = FightReportInterval;
+    loop.OnRender([&world, &nextReport](const Scenes::SceneTime& time) {
+        // Frame times are floats summed into a double, so a report due on the frame may miss by a hair.
+        if (time.Time < nextReport - 1e-6) return;
+        nextReport += FightReportInterval;
+        if (const auto fight = ReadFight(world.EntityManager()))
+            Log::Info("fight at {:.0f} s: wave {}, {} enemies alive", time.Time, fight->Wave, fight->Enemies);
+    });
     const auto start = std::chrono::steady_clock::now();
     loop.Run(options.TargetFps, true, options.Frames.value_or(HeadlessFrames), {});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    Log::Info("velmora: ran {} frames of scene '{}' headless in {:.2f} s ({} objects, {} entities)", loop.FramesRun(),
-              sceneName, seconds, objects, world.EntityManager().EntityCount());
+    std::string fightText;
+    if (const auto fight = ReadFight(world.EntityManager()))
+        fightText = fmt::format(": wave {}, {} enemies alive", fight->Wave, fight->Enemies);
+    Log::Info("velmora: ran {} frames of scene '{}' headless in {:.2f} s ({} objects, {} entities){}", loop.FramesRun(),
+              sceneName, seconds, objects, world.EntityManager().EntityCount(), fightText);
     return 0;
 }
 
