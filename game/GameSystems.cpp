@@ -10,6 +10,8 @@
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
+#include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
+#include "game/systems/damage/OnEnemyTriggerToLimbSystem.h"
 #include "game/systems/damage/PhysicsDamageLifeTimeSystem.h"
 #include "game/systems/dev/VisualLimbTestSystem.h"
 #include "game/systems/spawning/FirstTimeSpawnerSystem.h"
@@ -56,6 +58,8 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::PhysicsDamageLifeTimeSystem>();
     registry.Add<Systems::AttackAnimationSystem>();
     registry.Add<Systems::LocomotionAnimationSystem>();
+    registry.Add<Systems::OnEnemyTriggerToLimbSystem>();
+    registry.Add<Systems::OnEnemyTriggerPlayerPhysicsDamageSystem>();
 }
 
 }  // namespace Velmora
