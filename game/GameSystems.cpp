@@ -10,10 +10,14 @@
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
-#include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
-#include "game/systems/damage/OnEnemyTriggerToLimbSystem.h"
 #include "game/systems/damage/PhysicsDamageLifeTimeSystem.h"
 #include "game/systems/dev/VisualLimbTestSystem.h"
+#include "game/systems/movement/AttackerLimbMoveSystem.h"
+#include "game/systems/movement/CurveProjectileMoveSystem.h"
+#include "game/systems/movement/DirectProjectileMoveSystem.h"
+#include "game/systems/movement/EnemyMoveSystem.h"
+#include "game/systems/movement/MoverCollectableMovementSystem.h"
+#include "game/systems/movement/PlayerMovementSystem.h"
 #include "game/systems/spawning/FirstTimeSpawnerSystem.h"
 #include "game/systems/state/AllSkillFirstTimeCloseSystem.h"
 #include "game/systems/state/CheckFirstGameStateSystem.h"
@@ -58,8 +62,12 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::PhysicsDamageLifeTimeSystem>();
     registry.Add<Systems::AttackAnimationSystem>();
     registry.Add<Systems::LocomotionAnimationSystem>();
-    registry.Add<Systems::OnEnemyTriggerToLimbSystem>();
-    registry.Add<Systems::OnEnemyTriggerPlayerPhysicsDamageSystem>();
+    registry.Add<Systems::PlayerMovementSystem>();
+    registry.Add<Systems::EnemyMoveSystem>();
+    registry.Add<Systems::AttackerLimbMoveSystem>();
+    registry.Add<Systems::DirectProjectileMoveSystem>();
+    registry.Add<Systems::CurveProjectileMoveSystem>();
+    registry.Add<Systems::MoverCollectableMovementSystem>();
 }
 
 }  // namespace Velmora
