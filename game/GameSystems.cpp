@@ -10,6 +10,8 @@
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
+#include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
+#include "game/systems/damage/OnEnemyTriggerToLimbSystem.h"
 #include "game/systems/damage/PhysicsDamageLifeTimeSystem.h"
 #include "game/systems/dev/VisualLimbTestSystem.h"
 #include "game/systems/movement/AttackerLimbMoveSystem.h"
@@ -62,6 +64,8 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::PhysicsDamageLifeTimeSystem>();
     registry.Add<Systems::AttackAnimationSystem>();
     registry.Add<Systems::LocomotionAnimationSystem>();
+    registry.Add<Systems::OnEnemyTriggerToLimbSystem>();
+    registry.Add<Systems::OnEnemyTriggerPlayerPhysicsDamageSystem>();
     registry.Add<Systems::PlayerMovementSystem>();
     registry.Add<Systems::EnemyMoveSystem>();
     registry.Add<Systems::AttackerLimbMoveSystem>();
