@@ -96,42 +96,6 @@ struct ParamBinder<DynamicBuffer<T>> {
     DynamicBuffer<T> Get(int i) const { return DynamicBuffer<T>(reinterpret_cast<BufferHeader*>(Base + size_t(i) * Stride)); }
 };
 
-// How many chunks ahead iteration starts loading columns. Chunks are separate allocations, so the
-// hardware prefetcher cannot follow from one to the next; asking a couple of chunks early keeps
-// the loads of a chunk overlapped with the work on the ones before it.
-inline constexpr int PrefetchDistance = 2;
-
-// Prefetches the slice [first, end) of the column a lambda parameter reads or writes; the sort key
-// and tags have none.
-template <class P>
-void PrefetchColumn(const Archetype& archetype, Chunk& chunk, int first, int end) {
-    const std::byte* column = nullptr;
-    size_t stride = 0;
-    if constexpr (std::is_same_v<std::remove_cvref_t<P>, Entity>) {
-        column = reinterpret_cast<const std::byte*>(chunk.Entities());
-        stride = sizeof(Entity);
-    } else if constexpr (!std::is_same_v<P, int>) {
-        const int pos = archetype.IndexOf(ParamBinder<P>::Type());
-        if (pos < 0) return;
-        column = archetype.Column(chunk, pos);
-        stride = archetype.ColumnStride(pos);
-    }
-    constexpr int write = std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> ? 1 : 0;
-    const std::byte* last = column + size_t(end) * stride;
-    for (const std::byte* line = column + size_t(first) * stride; line < last; line += 64) __builtin_prefetch(line, write);
-}
-
-// Prefetches the columns the lambda touches in a chunk, over the span of the entities its mask
-// selects; chunks the mask leaves empty are not loaded at all.
-template <class... P>
-void PrefetchChunk(const MatchedArchetype& match, Chunk& chunk, std::tuple<P...>*) {
-    const ChunkMask mask = match.Mask(chunk);
-    if (mask.IsEmpty()) return;
-    const int first = mask.First();
-    const int end = mask.End();
-    (PrefetchColumn<P>(*match.Arch, chunk, first, end), ...);
-}
-
 template <class F, class... P, size_t... I>
 void RunChunkEntities(F& f, const MatchedArchetype& match, Chunk& chunk, int chunkIndex, std::tuple<P...>*,
                       std::index_sequence<I...>) {
@@ -172,20 +136,12 @@ void EntityQuery::RunEntities(F& f, const ChunkRef& ref, int chunkIndex) const {
 
 template <class F>
 void EntityQuery::ForEach(F&& f) const {
-    using Args = typename Detail::LambdaArgs<F>::Tuple;
     // Work on a copy, as scheduled jobs do: the compiler then knows that component writes cannot
     // change the job's own fields, and keeps them in registers.
     std::remove_cvref_t<F> job(std::forward<F>(f));
     Detail::IterationScope scope(*_manager);
     const std::vector<ChunkRef> chunks = GatherChunks();
-    const int count = int(chunks.size());
-    for (int i = 0; i < count; ++i) {
-        if (count - i > Detail::PrefetchDistance) {
-            const ChunkRef& ahead = chunks[size_t(i + Detail::PrefetchDistance)];
-            Detail::PrefetchChunk(*ahead.Match, *ahead.Target, static_cast<Args*>(nullptr));
-        }
-        RunEntities(job, chunks[size_t(i)], i);
-    }
+    for (int i = 0; i < int(chunks.size()); ++i) RunEntities(job, chunks[size_t(i)], i);
 }
 
 template <class F>
@@ -199,15 +155,8 @@ JobHandle EntityQuery::ScheduleParallel(F f) const {
     Detail::IterationScope scope(*_manager);
     const std::vector<ChunkRef> chunks = GatherChunks();
     tbb::parallel_for(tbb::blocked_range<int>(0, int(chunks.size())), [&](const tbb::blocked_range<int>& range) {
-        using Args = typename Detail::LambdaArgs<F>::Tuple;
         F local = f;
-        for (int i = range.begin(); i != range.end(); ++i) {
-            if (range.end() - i > Detail::PrefetchDistance) {
-                const ChunkRef& ahead = chunks[size_t(i + Detail::PrefetchDistance)];
-                Detail::PrefetchChunk(*ahead.Match, *ahead.Target, static_cast<Args*>(nullptr));
-            }
-            RunEntities(local, chunks[size_t(i)], i);
-        }
+        for (int i = range.begin(); i != range.end(); ++i) RunEntities(local, chunks[size_t(i)], i);
     });
     return {};
 }
