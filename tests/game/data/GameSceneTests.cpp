@@ -237,4 +237,25 @@ TEST_F(GameScene, LaterWavesNeverBringAnEasierMix) {
     EXPECT_EQ(seen.size(), 5u) << "every kind comes up in some wave";
 }
 
+// Disabled until something keeps a living player's DestroyTag off: the player is baked with it on,
+// like every damageable, so today it is removed in its first frame and spawning stops with it.
+TEST_F(GameScene, DISABLED_TheFightSpawnsEnemiesWaveAfterWave) {
+    const SpawnDynamicData start = Manager().GetComponentData<SpawnDynamicData>(Spawner());
+    RunFor(20.0f);
+
+    ASSERT_EQ(Count(Ecs::EntityQueryDesc().WithAll<TargetTag>()), 1) << "the player must outlive the opening";
+    const SpawnDynamicData now = Manager().GetComponentData<SpawnDynamicData>(Spawner());
+    EXPECT_GE(now.WaveLevel, 1);
+    int spawned = now.CurrentCounter;
+    for (int wave = 0, size = start.MaxCounter; wave < now.WaveLevel; ++wave, size = int(float(size) * 1.1f)) spawned += size;
+    // Nothing fights back yet, so every spawn is alive; the warm-up copies below the arena are gone.
+    const Ecs::EntityQuery enemies = Manager().CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemyTag>());
+    EXPECT_GT(spawned, 10);
+    EXPECT_EQ(enemies.CalculateEntityCount(), spawned);
+    enemies.ForEach([](const Ecs::LocalTransform& transform, const EnemyTagCleanupData&) {
+        EXPECT_GT(transform.Position.y, -50.0f);
+    });
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+}
+
 }  // namespace
