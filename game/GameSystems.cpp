@@ -10,6 +10,7 @@
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
+#include "game/systems/damage/PlayerHealthCheckSystem.h"
 #include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
 #include "game/systems/damage/OnEnemyTriggerToLimbSystem.h"
 #include "game/systems/damage/PhysicsDamageLifeTimeSystem.h"
@@ -52,6 +53,7 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::RangeLimbStateChangerSystem>();
     registry.Add<Systems::ResetOnTriggerSystem>();
     registry.Add<Systems::SetPlayerDyingSystem>();
+    registry.Add<Systems::PlayerHealthCheckSystem>();
     registry.Add<Systems::DestroyPlayerSystem>();
     registry.Add<Systems::VisualLimbTestSystem>();
     registry.Add<Systems::ApplyDamageSystem>();
