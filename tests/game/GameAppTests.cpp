@@ -43,9 +43,7 @@ std::vector<std::string> RunHeadless(const std::string& scene, int frames) {
     return lines;
 }
 
-// Disabled until something keeps a living player's DestroyTag off: the player is baked with it on,
-// like every damageable, so today it is removed in its first frame and spawning stops with it.
-TEST(HeadlessRun, DISABLED_ReportsWaveAndEnemiesEveryFiveGameSecondsAndAtTheEnd) {
+TEST(HeadlessRun, ReportsWaveAndEnemiesEveryFiveGameSecondsAndAtTheEnd) {
     const std::vector<std::string> lines = RunHeadless("Game", 600);
 
     const std::regex report(R"(info: fight at (\d+) s: wave (\d+), (\d+) enemies alive)");

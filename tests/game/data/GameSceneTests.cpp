@@ -237,9 +237,7 @@ TEST_F(GameScene, LaterWavesNeverBringAnEasierMix) {
     EXPECT_EQ(seen.size(), 5u) << "every kind comes up in some wave";
 }
 
-// Disabled until something keeps a living player's DestroyTag off: the player is baked with it on,
-// like every damageable, so today it is removed in its first frame and spawning stops with it.
-TEST_F(GameScene, DISABLED_TheFightSpawnsEnemiesWaveAfterWave) {
+TEST_F(GameScene, TheFightSpawnsEnemiesWaveAfterWave) {
     const SpawnDynamicData start = Manager().GetComponentData<SpawnDynamicData>(Spawner());
     RunFor(20.0f);
 
