@@ -1,9 +1,7 @@
 #include "game/GameApp.h"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -18,10 +16,9 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TemplateRef.h"
 #include "engine/scenephysics/PhysicsWorld.h"
+#include "game/FightReport.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
-#include "game/components/EnemyComponents.h"
-#include "game/components/SpawnerComponents.h"
 #include "game/core/helpers/DebugHelper.h"
 #include "game/systems/state/DestroyPlayerSystem.h"
 
@@ -35,23 +32,10 @@ constexpr int HeadlessFrames = 300;
 // advancing and the crowd growing, rarely enough to stay readable.
 constexpr double FightReportInterval = 5.0;
 
-// How the fight stands: the wave under way (1 is the opening wave, since the spawner counts the
-// waves it has finished) and the enemies alive (templates and remains are not enemies).
-struct FightSummary {
-    int Wave = 0;
-    int Enemies = 0;
-};
-
-// Empty when the world holds no enemy spawner: a scene without one has no fight to report.
-std::optional<FightSummary> ReadFight(Ecs::EntityManager& manager) {
-    using namespace Components;
-    const Ecs::EntityQuery spawners =
-        manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemySpawnerTag, SpawnDynamicData>());
-    if (spawners.IsEmpty()) return std::nullopt;
-    FightSummary fight;
-    spawners.ForEach([&fight](const SpawnDynamicData& dynamic) { fight.Wave = std::max(fight.Wave, dynamic.WaveLevel + 1); });
-    fight.Enemies = manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemyTag>()).CalculateEntityCount();
-    return fight;
+// One line of a fight: how it stands, in the words of the headless report.
+std::string Describe(const FightReport& fight) {
+    return fmt::format("wave {}, {} enemies alive, closest two {:.2f} apart, {:.1f} from the target on average", fight.Wave,
+                       fight.Enemies, fight.ClosestEnemies, fight.MeanTargetDistance);
 }
 
 }  // namespace
@@ -102,16 +86,15 @@ int RunGame(const App::AppOptions& options) {
         // Frame times are floats summed into a double, so a report due on the frame may miss by a hair.
         if (time.Time < nextReport - 1e-6) return;
         nextReport += FightReportInterval;
-        if (const auto fight = ReadFight(world.EntityManager()))
-            Log::Info("fight at {:.0f} s: wave {}, {} enemies alive", time.Time, fight->Wave, fight->Enemies);
+        if (const auto fight = FightReport::Read(world.EntityManager()))
+            Log::Info("fight at {:.0f} s: {}", time.Time, Describe(*fight));
     });
     const auto start = std::chrono::steady_clock::now();
     loop.Run(options.TargetFps, true, options.Frames.value_or(HeadlessFrames), {});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::string fightText;
-    if (const auto fight = ReadFight(world.EntityManager()))
-        fightText = fmt::format(": wave {}, {} enemies alive", fight->Wave, fight->Enemies);
+    if (const auto fight = FightReport::Read(world.EntityManager())) fightText = ": " + Describe(*fight);
     Log::Info("velmora: ran {} frames of scene '{}' headless in {:.2f} s ({} objects, {} entities){}", loop.FramesRun(),
               sceneName, seconds, objects, world.EntityManager().EntityCount(), fightText);
     return 0;

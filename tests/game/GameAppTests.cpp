@@ -46,8 +46,8 @@ std::vector<std::string> RunHeadless(const std::string& scene, int frames) {
 TEST(HeadlessRun, ReportsWaveAndEnemiesEveryFiveGameSecondsAndAtTheEnd) {
     const std::vector<std::string> lines = RunHeadless("Game", 600);
 
-    const std::regex report(R"(info: fight at (\d+) s: wave (\d+), (\d+) enemies alive)");
-    const std::regex summary(R"(info: velmora: ran 600 frames of scene 'Game' .*: wave (\d+), (\d+) enemies alive)");
+    const std::regex report(R"(info: fight at (\d+) s: wave (\d+), (\d+) enemies alive, closest two [\d.]+ apart, [\d.]+ from the target on average)");
+    const std::regex summary(R"(info: velmora: ran 600 frames of scene 'Game' .*: wave (\d+), (\d+) enemies alive, .*)");
     std::vector<int> times, waves, enemies;
     std::smatch match;
     bool summarised = false;

@@ -1,0 +1,50 @@
+#include "game/FightReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/ecs/TransformComponents.h"
+#include "game/components/CombatComponents.h"
+#include "game/components/EnemyComponents.h"
+#include "game/components/SpawnerComponents.h"
+
+namespace Velmora {
+
+namespace {
+
+float GroundDistance(const float3& a, const float3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+}  // namespace
+
+std::optional<FightReport> FightReport::Read(Ecs::EntityManager& manager) {
+    using namespace Components;
+    const Ecs::EntityQuery spawners =
+        manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemySpawnerTag, SpawnDynamicData>());
+    if (spawners.IsEmpty()) return std::nullopt;
+    FightReport report;
+    spawners.ForEach([&report](const SpawnDynamicData& dynamic) { report.Wave = std::max(report.Wave, dynamic.WaveLevel + 1); });
+
+    std::vector<float3> enemies;
+    manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemyTag, Ecs::LocalTransform>())
+        .ForEach([&enemies](const Ecs::LocalTransform& pose) { enemies.push_back(pose.Position); });
+    report.Enemies = int(enemies.size());
+
+    // A few thousand enemies at most in a report, so every pair is cheap enough.
+    float closest = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < enemies.size(); ++i)
+        for (size_t j = i + 1; j < enemies.size(); ++j) closest = std::min(closest, GroundDistance(enemies[i], enemies[j]));
+    report.ClosestEnemies = enemies.size() > 1 ? closest : 0.0f;
+
+    const Ecs::EntityQuery targets = manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<TargetTag, Ecs::LocalTransform>());
+    if (targets.CalculateEntityCount() == 1 && !enemies.empty()) {
+        const float3 target = targets.GetSingleton<Ecs::LocalTransform>().Position;
+        double sum = 0;
+        for (const float3& p : enemies) sum += GroundDistance(p, target);
+        report.MeanTargetDistance = float(sum / double(enemies.size()));
+    }
+    return report;
+}
+
+}  // namespace Velmora
