@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayerSystem.h"
 #include "engine/ecs/LocalToWorldSystem.h"
+#include "engine/navigation/AgentPlacement.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
 #include "engine/physics/PhysicsStepSystem.h"
 #include "game/systems/animation/AttackAnimationSystem.h"
@@ -42,6 +43,7 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Ecs::LocalToWorldSystem>();
     registry.Add<Physics::PhysicsStepSystem>();
     registry.Add<Animation::AnimationPlayerSystem>();
+    registry.Add<Navigation::AgentPlacementSystem>();
     registry.Add<Navigation::CrowdSteeringSystem>();
     registry.Add<Systems::GameManagerCheckSystem>();
     registry.Add<Systems::SetGameManagerDataSystem>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/navigation/AgentBody.h"
+#include "engine/navigation/AgentPlacement.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -31,6 +32,7 @@ void AgentBaker::Bake(const AgentAuthoring& authoring) {
     AgentBody body;
     body.Destination = object.GetTransform().Position();
     AddComponent(entity, body);
+    AddComponent<UnplacedAgentTag>(entity);
     AddComponent(entity, AgentSettings{{}, authoring.Speed, authoring.Acceleration, authoring.AngularSpeed,
                                        authoring.StoppingDistance, authoring.Radius});
 }
