@@ -2,12 +2,10 @@
 // hit that lands on the wrong side of its reader shows up a frame late or not at all.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <typeindex>
+#include "support/GameFrameOrder.h"
+
 
 #include "engine/animation/AnimationPlayerSystem.h"
-#include "engine/ecs/ComponentSystemGroup.h"
-#include "engine/ecs/SystemSlot.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsStepSystem.h"
 #include "game/GameSystems.h"
@@ -26,37 +24,7 @@ namespace {
 using namespace Velmora;
 using namespace Velmora::Systems;
 
-class CombatFrameOrder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-    }
-
-    template <class T>
-    Ecs::SystemSlot& Slot() {
-        Ecs::SystemSlot* slot = world.FindSystem(typeid(T));
-        EXPECT_NE(slot, nullptr) << typeid(T).name();
-        return *slot;
-    }
-    template <class T>
-    std::type_index GroupOf() {
-        return Slot<T>().Group()->Type();
-    }
-    template <class T>
-    long Place() {
-        const auto members = Slot<T>().Group()->AsGroup()->Systems();
-        return std::find(members.begin(), members.end(), &Slot<T>()) - members.begin();
-    }
-    template <class First, class Then>
-    void ExpectBefore() {
-        EXPECT_EQ(GroupOf<First>(), GroupOf<Then>());
-        EXPECT_LT(Place<First>(), Place<Then>()) << typeid(First).name() << " before " << typeid(Then).name();
-    }
-
-    Ecs::World world;
-};
+class CombatFrameOrder : public Tests::GameFrameOrder {};
 
 TEST_F(CombatFrameOrder, AnimationRequestsArePresentedBeforeThePlayerAndRemoval) {
     const std::type_index presentation = typeid(Ecs::PresentationSystemGroup);

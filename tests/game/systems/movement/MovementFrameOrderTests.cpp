@@ -3,11 +3,9 @@
 // enemy destinations and limb poses before the systems that act on them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <typeindex>
+#include "support/GameFrameOrder.h"
 
-#include "engine/ecs/ComponentSystemGroup.h"
-#include "engine/ecs/SystemSlot.h"
+
 #include "engine/ecs/World.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
 #include "game/GameSystems.h"
@@ -27,37 +25,7 @@ namespace {
 using namespace Velmora;
 using namespace Velmora::Systems;
 
-class MovementFrameOrder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-    }
-
-    template <class T>
-    Ecs::SystemSlot& Slot() {
-        Ecs::SystemSlot* slot = world.FindSystem(typeid(T));
-        EXPECT_NE(slot, nullptr) << typeid(T).name();
-        return *slot;
-    }
-    template <class T>
-    std::type_index GroupOf() {
-        return Slot<T>().Group()->Type();
-    }
-    template <class T>
-    long Place() {
-        const auto members = Slot<T>().Group()->AsGroup()->Systems();
-        return std::find(members.begin(), members.end(), &Slot<T>()) - members.begin();
-    }
-    template <class First, class Then>
-    void ExpectBefore() {
-        EXPECT_EQ(GroupOf<First>(), GroupOf<Then>());
-        EXPECT_LT(Place<First>(), Place<Then>()) << typeid(First).name() << " before " << typeid(Then).name();
-    }
-
-    Ecs::World world;
-};
+class MovementFrameOrder : public Tests::GameFrameOrder {};
 
 TEST_F(MovementFrameOrder, EveryMoverRunsInTheSimulationBeforeTheTransformGroup) {
     const std::type_index simulation = typeid(Ecs::SimulationSystemGroup);
