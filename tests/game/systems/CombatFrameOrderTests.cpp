@@ -4,7 +4,6 @@
 
 #include "support/GameFrameOrder.h"
 
-
 #include "engine/animation/AnimationPlayerSystem.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsStepSystem.h"

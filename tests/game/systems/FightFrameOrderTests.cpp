@@ -4,7 +4,6 @@
 
 #include "support/GameFrameOrder.h"
 
-
 #include "engine/ecs/World.h"
 #include "game/GameSystems.h"
 #include "game/systems/damage/ApplyDamageSystem.h"

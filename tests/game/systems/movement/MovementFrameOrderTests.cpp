@@ -5,7 +5,6 @@
 
 #include "support/GameFrameOrder.h"
 
-
 #include "engine/ecs/World.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
 #include "game/GameSystems.h"
