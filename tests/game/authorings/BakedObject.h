@@ -5,7 +5,11 @@
 // extra or missing.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,6 +80,26 @@ std::vector<std::string> NamesOf() {
 template <class... T>
 std::vector<std::string> MovableWith() {
     return NamesOf<T..., Ecs::LocalTransform, Ecs::LocalToWorld>();
+}
+
+// One authoring baked alone on an object, and the exact components its entity must end with.
+struct AuthoringCase {
+    const char* authoring;
+    std::function<void(Scenes::SceneObject&)> place;
+    std::vector<std::string> components;
+};
+
+// Bakes each case on a fresh object and checks the entity holds exactly the listed components,
+// every enableable one switched on.
+inline void ExpectEachBakesExactly(std::span<const AuthoringCase> cases) {
+    for (const AuthoringCase& c : cases) {
+        SCOPED_TRACE(c.authoring);
+        BakedObject baked;
+        c.place(baked.object);
+        const Ecs::Entity e = baked.Bake();
+        EXPECT_EQ(ComponentNames(baked.manager, e), c.components);
+        EXPECT_EQ(DisabledNames(baked.manager, e), std::vector<std::string>{});
+    }
 }
 
 }  // namespace Velmora::Tests

@@ -33,12 +33,7 @@ using Tests::MovableWith;
 using Tests::NamesOf;
 
 TEST(CollectableAuthorings, EachAddsExactlyItsComponentsWithItsTransformAndEveryTagOn) {
-    struct Case {
-        const char* authoring;
-        std::function<void(Scenes::SceneObject&)> place;
-        std::vector<std::string> components;
-    };
-    const Case cases[] = {
+    const Tests::AuthoringCase cases[] = {
         {"Collectable", [](auto& o) { o.template AddComponent<CollectableAuthoring>(); },
          MovableWith<DestroyTag, CollectableTag, PauseStateTag, PlayStateTag>()},
         {"ExpCollectable", [](auto& o) { o.template AddComponent<ExpCollectableAuthoring>(); },
@@ -60,14 +55,7 @@ TEST(CollectableAuthorings, EachAddsExactlyItsComponentsWithItsTransformAndEvery
         {"UltiCollectableDataHolder", [](auto& o) { o.template AddComponent<UltiCollectableDataHolderAuthoring>(); },
          NamesOf<UltiCollectableDataHolderTag, RandomData, UltiCollectableBuffer>()},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.authoring);
-        Tests::BakedObject baked;
-        c.place(baked.object);
-        const Ecs::Entity e = baked.Bake();
-        EXPECT_EQ(Tests::ComponentNames(baked.manager, e), c.components);
-        EXPECT_EQ(Tests::DisabledNames(baked.manager, e), std::vector<std::string>{});
-    }
+    Tests::ExpectEachBakesExactly(cases);
 }
 
 class CollectableTemplates : public BakingFixture {

@@ -33,12 +33,7 @@ using Tests::MovableWith;
 using Tests::NamesOf;
 
 TEST(LimbAuthorings, EachAddsExactlyItsComponentsWithItsTransformAndEveryTagOn) {
-    struct Case {
-        const char* authoring;
-        std::function<void(Scenes::SceneObject&)> place;
-        std::vector<std::string> components;
-    };
-    const Case cases[] = {
+    const Tests::AuthoringCase cases[] = {
         {"AttackerLimb", [](auto& o) { o.template AddComponent<AttackerLimbAuthoring>(); },
          MovableWith<AttackerLimbTag, DamageData, DamageTimeData, LimbIdData, RandomData, PauseStateTag, PlayStateTag,
                      DestroyTag, CanRangeAttackerLimbData>()},
@@ -69,14 +64,7 @@ TEST(LimbAuthorings, EachAddsExactlyItsComponentsWithItsTransformAndEveryTagOn) 
         {"LimbDataHolder", [](auto& o) { o.template AddComponent<LimbDataHolderAuthoring>(); },
          MovableWith<LimbDataHolderTag, LimbIdData, DamageData, LimbPositionBuffer>()},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.authoring);
-        Tests::BakedObject baked;
-        c.place(baked.object);
-        const Ecs::Entity e = baked.Bake();
-        EXPECT_EQ(Tests::ComponentNames(baked.manager, e), c.components);
-        EXPECT_EQ(Tests::DisabledNames(baked.manager, e), std::vector<std::string>{});
-    }
+    Tests::ExpectEachBakesExactly(cases);
 }
 
 class LimbTemplates : public BakingFixture {

@@ -30,12 +30,7 @@ using Tests::MovableWith;
 using Tests::NamesOf;
 
 TEST(ProjectileAuthorings, EachAddsExactlyItsComponentsWithItsTransformAndEveryTagOn) {
-    struct Case {
-        const char* authoring;
-        std::function<void(Scenes::SceneObject&)> place;
-        std::vector<std::string> components;
-    };
-    const Case cases[] = {
+    const Tests::AuthoringCase cases[] = {
         {"Projectile", [](auto& o) { o.template AddComponent<ProjectileAuthoring>(); },
          MovableWith<ProjectileTag, ProjectileDamageData, DestroyTag, PauseStateTag, PlayStateTag, MoveData>()},
         {"DirectProjectile", [](auto& o) { o.template AddComponent<DirectProjectileAuthoring>(); },
@@ -58,14 +53,7 @@ TEST(ProjectileAuthorings, EachAddsExactlyItsComponentsWithItsTransformAndEveryT
          [](auto& o) { o.template AddComponent<PhysicsDamageSpawnerAuthoring>().Template = {"Areas/Poison"}; },
          NamesOf<PhysicsDataHolderData>()},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.authoring);
-        Tests::BakedObject baked;
-        c.place(baked.object);
-        const Ecs::Entity e = baked.Bake();
-        EXPECT_EQ(Tests::ComponentNames(baked.manager, e), c.components);
-        EXPECT_EQ(Tests::DisabledNames(baked.manager, e), std::vector<std::string>{});
-    }
+    Tests::ExpectEachBakesExactly(cases);
 }
 
 class ProjectileTemplates : public BakingFixture {};

@@ -35,12 +35,7 @@ using Tests::MovableWith;
 using Tests::NamesOf;
 
 TEST(SkillAuthorings, EachAddsExactlyItsComponentsWithItsTransformAndEveryTagOn) {
-    struct Case {
-        const char* authoring;
-        std::function<void(Scenes::SceneObject&)> place;
-        std::vector<std::string> components;
-    };
-    const Case cases[] = {
+    const Tests::AuthoringCase cases[] = {
         {"Skill", [](auto& o) { o.template AddComponent<SkillAuthoring>(); },
          MovableWith<SkillTag, UnlockedSkillTag>()},
         {"ActiveSkill", [](auto& o) { o.template AddComponent<ActiveSkillAuthoring>(); },
@@ -71,14 +66,7 @@ TEST(SkillAuthorings, EachAddsExactlyItsComponentsWithItsTransformAndEveryTagOn)
         {"FollowTargetSkill", [](auto& o) { o.template AddComponent<FollowTargetSkillAuthoring>(); },
          MovableWith<SkillFollowTag, SkillFollowOffsetData, SkillFollowData>()},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.authoring);
-        Tests::BakedObject baked;
-        c.place(baked.object);
-        const Ecs::Entity e = baked.Bake();
-        EXPECT_EQ(Tests::ComponentNames(baked.manager, e), c.components);
-        EXPECT_EQ(Tests::DisabledNames(baked.manager, e), std::vector<std::string>{});
-    }
+    Tests::ExpectEachBakesExactly(cases);
 }
 
 class SkillEntities : public BakingFixture {
