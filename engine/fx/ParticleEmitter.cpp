@@ -133,7 +133,9 @@ int ParticleEmitter::CountBirths(float deltaTime) {
             else _emitting = false;
         }
     }
-    const double whole = std::floor(_rateCarry);
+    // The frame times are floats, so a second of 60 frames may sum to a hair under 1: the slack
+    // keeps that from costing a particle.
+    const double whole = std::floor(_rateCarry + 1e-6);
     _rateCarry -= whole;
     return births + static_cast<int>(std::min(whole, 1e9));
 }
