@@ -1,6 +1,7 @@
 #include "engine/fx/CameraImpulseSource.h"
 
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/fx/CameraImpulseListener.h"
@@ -20,6 +21,10 @@ uint64_t FreshSeed() {
 void CameraImpulseSource::GenerateImpulse(const float3& velocity) {
     if (const std::string problem = Shape.Problem(); !problem.empty()) {
         Log::Error("CameraImpulseSource on '{}' cannot shake: {}", Owner().Name(), problem);
+        return;
+    }
+    if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y) || !std::isfinite(velocity.z)) {
+        Log::Error("CameraImpulseSource on '{}' cannot shake: the velocity is not finite", Owner().Name());
         return;
     }
     if (!_seeded) {

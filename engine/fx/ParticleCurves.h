@@ -9,7 +9,7 @@
 
 namespace Velmora::Fx {
 
-// A value picked evenly between Min and Max (both inclusive) for each particle.
+// A value picked evenly between Min and Max for each particle (Min itself when they are equal).
 struct ParticleRange {
     float Min = 1.0f;
     float Max = 1.0f;

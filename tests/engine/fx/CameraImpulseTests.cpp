@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -162,13 +163,21 @@ TEST(CameraImpulses, OnlyEnabledListenersOfTheSourcesRuntimeFeelIt) {
     EXPECT_EQ(rig.Listener().ImpulseCount(), 0);
 }
 
-TEST(CameraImpulses, AShapeThatMakesNoSenseIsNamedAndDoesNotShake) {
+TEST(CameraImpulses, AShapeOrVelocityThatMakesNoSenseIsNamedAndDoesNotShake) {
     Rig rig;
     CameraImpulseSource& source = rig.AddSource(3);
-    source.Shape.Decay = -1;
-    Tests::LogCapture log;
-    source.GenerateImpulse();
-    EXPECT_EQ(log.Text(), "CameraImpulseSource on 'Source' cannot shake: Decay must be 0 or more seconds (is -1)\n");
+    {
+        source.Shape.Decay = -1;
+        Tests::LogCapture log;
+        source.GenerateImpulse();
+        EXPECT_EQ(log.Text(), "CameraImpulseSource on 'Source' cannot shake: Decay must be 0 or more seconds (is -1)\n");
+    }
+    {
+        source.Shape = TestShape();
+        Tests::LogCapture log;
+        source.GenerateImpulse(float3(0, std::nanf(""), 0));
+        EXPECT_EQ(log.Text(), "CameraImpulseSource on 'Source' cannot shake: the velocity is not finite\n");
+    }
     rig.Frame();
     EXPECT_EQ(rig.Listener().ImpulseCount(), 0);
 }
