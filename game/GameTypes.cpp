@@ -6,6 +6,7 @@
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scenephysics/ScenePhysicsTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
 
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
         Tovu::PoolSystem::Pool::Register();
         ScenePhysics::RegisterScenePhysicsTypes();
         Animation::RegisterAnimationTypes();
+        Tweening::RegisterTweenTypes();
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
