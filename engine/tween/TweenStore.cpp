@@ -184,11 +184,15 @@ void TweenStore::Goto(uint32_t index, double position, bool silent, bool finish)
         slot.Position = std::max(0.0, position);
     }
 
+    const bool backwards = slot.Loop == LoopType::Yoyo && cycleIndex % 2 == 1;
     double progress = cycle > 0.0 ? local / cycle : 1.0;
-    if (slot.Loop == LoopType::Yoyo && cycleIndex % 2 == 1) progress = 1.0 - progress;
+    if (backwards) progress = 1.0 - progress;
     const float share = Evaluate(slot.EaseKind, float(progress));
     if (slot.IsSequence) {
-        Sweep(index, cycleIndex, double(share) * cycle, silent);
+        // Unbent timelines stay in doubles, so that a child or callback placed at 1.5 s is reached
+        // by frames summing to 1.5 s and not a frame later.
+        const double time = slot.EaseKind == Ease::Linear ? (backwards ? cycle - local : local) : double(share) * cycle;
+        Sweep(index, cycleIndex, time, silent);
         if (!alive()) return;
     } else {
         slot.Value->Apply(share, slot.Loop == LoopType::Incremental ? cycleIndex : 0);
