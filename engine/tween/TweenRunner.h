@@ -56,7 +56,8 @@ public:
                int numJumps, float duration);
 
     // Reveals `text` character by character over `duration`, starting empty. Rich text tags count
-    // for nothing and every partial text is well formed (see RichText.h).
+    // for nothing and every partial text is well formed (see RichText.h). With From it takes the
+    // text away instead, down to nothing.
     Tween Typewrite(std::function<void(const std::string&)> setter, std::string text, float duration);
 
     Sequence CreateSequence();

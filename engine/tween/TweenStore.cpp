@@ -88,7 +88,11 @@ void TweenStore::Call(const std::function<void()>& callback, const char* what) {
 void TweenStore::Update(const Scenes::SceneTime& time) {
     if (_updating || _depth > 0)
         throw Core::InvalidOperationException("TweenRunner::Update was called from inside a tween callback");
-    _updating = true;
+    struct Updating {
+        explicit Updating(bool& flag) : Flag(flag) { Flag = true; }
+        ~Updating() { Flag = false; }
+        bool& Flag;
+    } updating(_updating);
     {
         CallbackScope scope(*this);
         for (uint32_t index : _pending) _slots[index].Listed = true;
@@ -113,7 +117,6 @@ void TweenStore::Update(const Scenes::SceneTime& time) {
         _free.insert(_free.end(), _retired.begin(), _retired.end());
         _retired.clear();
     }
-    _updating = false;
 }
 
 void TweenStore::Advance(uint32_t index, double position, bool finish) {
@@ -128,6 +131,9 @@ void TweenStore::Advance(uint32_t index, double position, bool finish) {
         Goto(index, position, false, finish);
     } catch (const std::exception& e) {
         Log::Error("A tween's getter or setter threw: {}; the tween is dropped", e.what());
+        if (IsLive(index, generation)) Destroy(index, false);
+    } catch (...) {
+        Log::Error("A tween's getter or setter threw an exception that is not a std::exception; the tween is dropped");
         if (IsLive(index, generation)) Destroy(index, false);
     }
     if (!IsLive(index, generation)) return;

@@ -56,4 +56,13 @@ TEST_F(TypewriterTest, TypesCharacterByCharacterKeepingTags) {
     EXPECT_EQ(runner.ActiveCount(), 0);
 }
 
+TEST_F(TypewriterTest, FromTakesTheTextAway) {
+    std::vector<std::string> shown;
+    runner.Typewrite([&](const std::string& text) { shown.push_back(text); }, "<i>ab</i>", 1.0f)
+        .SetEase(Ease::Linear)
+        .From();
+    Frames(2, 0.5f);
+    EXPECT_THAT(shown, ElementsAre("<i>a</i>", ""));
+}
+
 }  // namespace
