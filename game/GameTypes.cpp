@@ -7,6 +7,7 @@
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scenephysics/ScenePhysicsTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
         ScenePhysics::RegisterScenePhysicsTypes();
         Animation::RegisterAnimationTypes();
         Fx::RegisterFxTypes();
+        Tweening::RegisterTweenTypes();
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
