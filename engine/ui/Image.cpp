@@ -86,12 +86,14 @@ void Image::AddFill(Render::DrawList2D& list, const Render::Rect2D& rect, const 
     // Corners lie at odd multiples of 45 degrees.
     const float step = Pi / 2;
     const float end = start + sweep;
+    // A corner within rounding of the sweep's end is the end itself, and would repeat it.
+    constexpr float Near = 1e-4f;
     if (clockwise) {
-        for (float corner = std::floor((start - Pi / 4) / step) * step + Pi / 4; corner > end; corner -= step)
-            if (corner < start) vertices.push_back(boundary(corner));
+        for (float corner = std::floor((start - Pi / 4) / step) * step + Pi / 4; corner > end + Near; corner -= step)
+            if (corner < start - Near) vertices.push_back(boundary(corner));
     } else {
-        for (float corner = std::ceil((start - Pi / 4) / step) * step + Pi / 4; corner < end; corner += step)
-            if (corner > start) vertices.push_back(boundary(corner));
+        for (float corner = std::ceil((start - Pi / 4) / step) * step + Pi / 4; corner < end - Near; corner += step)
+            if (corner > start + Near) vertices.push_back(boundary(corner));
     }
     vertices.push_back(boundary(end));
     std::vector<uint32_t> indices;
