@@ -60,6 +60,8 @@ Scenes::Task<> CanvasGroupOpenCloseHandler::Fade(bool opening) {
 void CanvasGroupOpenCloseHandlerBaker::Bake(const CanvasGroupOpenCloseHandler& fader) {
     if (const std::string problem = CanvasGroupOpenCloseHandler::Problem(fader._speed); !problem.empty())
         Authorings::RefuseBake("CanvasGroupOpenCloseHandler", Object(), problem);
+    // Without a group every fade would end at once, and the panel would never show or hide.
+    if (fader._canvasGroup.IsEmpty()) Authorings::RefuseBake("CanvasGroupOpenCloseHandler", Object(), "_canvasGroup names no canvas group");
 }
 
 }  // namespace Velmora::Frontend

@@ -8,7 +8,7 @@
 // Both take no argument so the bus can call them. A fade started while another runs does not stop
 // it: both set the alpha every frame until each reaches its own end. A fader whose speed is not
 // above 0 would never end: a scene holding one does not load, and one made otherwise refuses to
-// fade (with an error in the log).
+// fade (with an error in the log). Nor does a scene load whose fader names no group.
 #pragma once
 
 #include <cstdint>

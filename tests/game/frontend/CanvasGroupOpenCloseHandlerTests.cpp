@@ -117,15 +117,22 @@ TEST_F(CanvasFader, AFaderMadeInCodeWithoutSpeedRefusesToFade) {
     }
 }
 
-TEST(CanvasFaderScene, ASceneWithAFaderOfNoSpeedDoesNotLoadAndSaysWhichObjectAndField) {
+TEST(CanvasFaderScene, ASceneWithAFaderOfNoSpeedOrNoGroupDoesNotLoadAndSaysWhichObjectAndField) {
     RegisterGameTypes();
-    for (const char* speed : {"0", "-0.5"}) {
+    struct Case {
+        std::string fields;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {R"("_canvasGroup": {"ref": "Canvas/WarningPanel"}, "_speed": 0)", "_speed is 0, but a fade needs a speed above 0"},
+        {R"("_canvasGroup": {"ref": "Canvas/WarningPanel"}, "_speed": -0.5)", "_speed is -0.5, but"},
+        {R"("_canvasGroup": null, "_speed": 3)", "_canvasGroup names no canvas group"},
+    };
+    for (const Case& c : cases) {
         Tests::TempAssetRoot assets;
         assets.Write("Scenes/Lobby.json", R"({"name": "Lobby", "objects": [{"name": "Canvas", "children": [
             {"name": "WarningPanel", "active": false, "components": [
-               {"type": "CanvasGroup"},
-               {"type": "CanvasGroupOpenCloseHandler", "_canvasGroup": {"ref": "Canvas/WarningPanel"}, "_speed": )" +
-                                                std::string(speed) + "}]}]}]}");
+               {"type": "CanvasGroup"}, {"type": "CanvasGroupOpenCloseHandler", )" + c.fields + "}]}]}]}");
         assets.Write("Scenes/Game.json", R"({"name": "Game", "objects": [{"name": "Canvas", "children": [
             {"name": "SkillPanel", "components": [
                {"type": "CanvasGroup"}, {"type": "CanvasGroupOpenCloseHandler", "_canvasGroup": {"ref": "Canvas/SkillPanel"},
@@ -141,13 +148,12 @@ TEST(CanvasFaderScene, ASceneWithAFaderOfNoSpeedDoesNotLoadAndSaysWhichObjectAnd
         auto* fader = game.RootObjects().front()->FindChild("SkillPanel")->GetComponent<CanvasGroupOpenCloseHandler>();
         EXPECT_EQ(fader->_speed, 4.0f);
         EXPECT_EQ(fader->_OpenCanvasDelay, 500);
-        // One of no speed (even on an inactive panel) stops the load and the old scene stays.
+        // A bad one (even on an inactive panel) stops the load and the old scene stays.
         try {
             runtime.LoadScene("Lobby");
-            ADD_FAILURE() << "the scene loaded with _speed " << speed;
+            ADD_FAILURE() << "the scene loaded with " << c.fields;
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("CanvasGroupOpenCloseHandler on 'WarningPanel': _speed is " + std::string(speed)),
-                      std::string::npos)
+            EXPECT_NE(std::string(error.what()).find("CanvasGroupOpenCloseHandler on 'WarningPanel': " + c.problem), std::string::npos)
                 << error.what();
         }
         EXPECT_EQ(runtime.ActiveScene(), &game);
