@@ -41,14 +41,18 @@ protected:
     }
     Seen Now() const { return {group.GetAlpha(), group.GetInteractable(), group.GetBlocksRaycasts()}; }
 
-    // The group after each of `count` frames of a quarter second of real time.
+    // A frame of a quarter second of real time.
+    void Step() {
+        runtime.BeginFrame(0.25f);
+        runtime.Update();
+        runtime.LateUpdate();
+        runtime.EndOfFrame();
+    }
+    // The group after each of `count` frames.
     std::vector<Seen> Frames(int count) {
         std::vector<Seen> seen;
         for (int i = 0; i < count; ++i) {
-            runtime.BeginFrame(0.25f);
-            runtime.Update();
-            runtime.LateUpdate();
-            runtime.EndOfFrame();
+            Step();
             seen.push_back(Now());
         }
         return seen;
@@ -90,8 +94,8 @@ TEST_F(CanvasFader, AFadeWhoseGroupIsGoneStops) {
     fader.OpenCanvas();
     Frames(1);
     runtime.Destroy(group);
-    Frames(3);  // no crash, nothing to set
-    SUCCEED();
+    for (int i = 0; i < 3; ++i) Step();  // the fade finds no group and ends; nothing is touched
+    EXPECT_EQ(panel.GetComponent<Ui::CanvasGroup>(), nullptr);
 }
 
 TEST_F(CanvasFader, AFaderMadeInCodeWithoutSpeedRefusesToFade) {
