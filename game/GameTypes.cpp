@@ -10,6 +10,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
+#include "game/frontend/FrontendTypes.h"
 
 namespace Velmora {
 
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
+        Frontend::RegisterFrontendTypes();
     });
 }
 

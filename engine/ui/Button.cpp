@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace Velmora::Ui {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) OnClick.Invoke();
+}
+
+}  // namespace Velmora::Ui

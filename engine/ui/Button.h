@@ -1,0 +1,17 @@
+// A click target: OnClick is raised when a press and its release both land on the button (see
+// EventSystem.h) while it is interactable.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace Velmora::Ui {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Core::Event<> OnClick;
+
+    void OnPointerClick(PointerEventData& data) override;
+};
+
+}  // namespace Velmora::Ui

@@ -1,0 +1,43 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Velmora::Ui {
+
+bool Selectable::IsInteractable() const { return Interactable && CanvasGroup::IsInteractable(Owner()); }
+
+void Selectable::SetInteractable(bool interactable) {
+    Interactable = interactable;
+    if (!interactable) _pressed = false;
+    UpdateTint();
+}
+
+Graphic* Selectable::Target() const {
+    if (Graphic* target = TargetGraphic.Get()) return target;
+    return Owner().GetComponent<Graphic>();
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+    _pressed = IsInteractable();
+    UpdateTint();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+    _pressed = false;
+    UpdateTint();
+}
+
+void Selectable::OnDisable() {
+    _pressed = false;
+    UpdateTint();
+}
+
+void Selectable::UpdateTint() {
+    Graphic* target = Target();
+    if (!target) return;
+    if (!IsInteractable()) target->SetTint(DisabledColor);
+    else target->SetTint(_pressed ? PressedColor : NormalColor);
+}
+
+}  // namespace Velmora::Ui
