@@ -27,7 +27,13 @@ quaternion RotationHelper::LookRotation(const float3& forward, const float3& up)
     const float3 f = forward / length;
     // Straight up or down there is no roll to take from `up`.
     if (glm::length(glm::cross(up, f)) <= 1e-6f * std::max(glm::length(up), 1.0f)) return glm::rotation(float3(0.0f, 0.0f, 1.0f), f);
-    return glm::quatLookAtLH(f, glm::normalize(up));
+    // Built from the basis: glm's own look-at gives quaternions far from unit length when the
+    // forward is close to `up`, which is the usual case here (looking almost straight down).
+    glm::mat3 basis;
+    basis[2] = f;
+    basis[0] = glm::normalize(glm::cross(up, f));
+    basis[1] = glm::cross(f, basis[0]);
+    return glm::normalize(glm::quat_cast(basis));
 }
 
 void RotationHelper::SetMovingLimb(Controllers::LimbController& limb) {
