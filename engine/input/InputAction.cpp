@@ -141,8 +141,7 @@ void InputAction::Evaluate(bool enabling) {
             Send(Performed, InputActionPhase::Performed);
             return;
         }
-        // Sources are looked up by index: a handler may change the devices, which rebuilds them.
-        const uint64_t devices = _resolvedDevices, filter = _resolvedFilter;
+        const InputActionAsset& asset = _map->Asset();
         for (size_t i = 0; i < _sources.size(); ++i) {
             const float4 now = Read(_sources[i]).Value;
             if (now == _sources[i].Last) continue;
@@ -150,7 +149,10 @@ void InputAction::Evaluate(bool enabling) {
             _value = now;
             _phase = InputActionPhase::Performed;
             Send(Performed, InputActionPhase::Performed);
-            if (!Enabled() || !_resolved || devices != _resolvedDevices || filter != _resolvedFilter) return;
+            // A handler that removed a device has left the remaining sources pointing at it; the
+            // next round resolves them again.
+            if (!Enabled() || _resolvedDevices != asset.System().DevicesVersion() || _resolvedFilter != asset.FilterVersion())
+                return;
         }
         return;
     }

@@ -66,7 +66,11 @@ public:
     Notice Cancelled;
 
     // Building the set.
-    void AddBinding(InputBinding binding) { _bindings.push_back(std::move(binding)); }
+    void AddBinding(InputBinding binding) {
+        _bindings.push_back(std::move(binding));
+        _resolved = false;
+        _sources.clear();
+    }
 
 private:
     friend class InputActionMap;

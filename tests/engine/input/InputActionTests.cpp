@@ -245,6 +245,33 @@ TEST(InputActions, HandlersMayDisableTheirMapOrChangeDevicesWhileNoticesGoOut) {
     EXPECT_FALSE(f.move.Enabled());
 }
 
+TEST(InputActions, AHandlerThatRemovesAGamepadEndsTheLookAtItsOtherControls) {
+    InputSystem input;
+    auto set = InputActionAsset::Parse(R"({ "name": "Pad", "maps": [ { "name": "UI",
+        "actions": [ { "name": "Buttons", "type": "PassThrough", "valueType": "Button" } ],
+        "bindings": [ { "action": "Buttons", "path": "<Gamepad>/buttonSouth" },
+                      { "action": "Buttons", "path": "<Gamepad>/buttonEast" } ] } ] })",
+                                       "Input/Pad.json", input);
+    Gamepad& pad = input.AddGamepad();
+    InputAction& buttons = *set->FindAction("Buttons");
+    NoticeLog log;
+    log.Watch(buttons);
+    using Handler = Core::Delegate<void(const InputCallbackContext&)>;
+    buttons.Performed.Add(Handler::FromCallable([&](const InputCallbackContext& c) {
+        if (c.Value.x == 0.0f && !input.Gamepads().empty()) input.RemoveGamepad(pad);
+    }));
+    set->Enable();
+    pad.SetButton(GamepadButton::South, true);
+    pad.SetButton(GamepadButton::East, true);
+    log.Take();
+
+    // Both buttons let go at once; the first notice takes the pad away, and the second button
+    // must not be read from it any more.
+    pad.Reset();
+    EXPECT_EQ(log.Take(), (Strings{"Buttons performed 0,0"}));
+    EXPECT_TRUE(input.Gamepads().empty());
+}
+
 TEST(InputActions, ReadingAnActionAsAnotherTypeThrowsNamingIt) {
     Fixture f;
     f.set->Enable();
