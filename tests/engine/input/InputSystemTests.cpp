@@ -192,3 +192,53 @@ TEST(InputSystem, GamepadsComeAndGoInTheDeviceList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputSystem, SdlGameControllersBecomeGamepadsWithTheStickTurnedUpAndItsDeadZone) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    InputSystem input;
+    input.PollEvents();
+    ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    input.PollEvents();
+    ASSERT_EQ(input.Gamepads().size(), 1u);
+    const Gamepad& pad = *input.Gamepads().front();
+
+    struct Case {
+        Sint16 x, y;
+        float2 stick;
+        const char* what;
+    };
+    const Case cases[] = {
+        {32767, 0, {1.0f, 0.0f}, "full right"},
+        {0, -32768, {0.0f, 1.0f}, "SDL's up is negative"},
+        {2800, -2800, {0.0f, 0.0f}, "resting off centre is inside the dead zone"},
+        {3200, -3200, {0.01159f, 0.01159f}, "just past it, measured along the lean"},
+        {0, 16384, {0.0f, -(0.5f - 0.125f) / 0.8f}, "half down, rescaled past the dead zone"},
+    };
+    for (const Case& c : cases) {
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, c.x);
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, c.y);
+        input.PollEvents();
+        EXPECT_NEAR(pad.Stick(GamepadStick::Left).x, c.stick.x, 1e-3f) << c.what;
+        EXPECT_NEAR(pad.Stick(GamepadStick::Left).y, c.stick.y, 1e-3f) << c.what;
+    }
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    input.PollEvents();
+    EXPECT_TRUE(pad.IsPressed(GamepadButton::South));
+    EXPECT_NEAR(pad.Trigger(GamepadTrigger::Right), 1.0f, 1e-4f);
+
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+    input.PollEvents();
+    EXPECT_TRUE(input.Gamepads().empty());
+}
+
+}  // namespace
