@@ -41,8 +41,6 @@ void RotationHelper::SetMovingLimb(Controllers::LimbController& limb) {
     if (std::find(_movingLimbs.begin(), _movingLimbs.end(), handle) == _movingLimbs.end()) _movingLimbs.push_back(handle);
 }
 
-void RotationHelper::OnCreate() { _movingLimbs.clear(); }
-
 void RotationHelper::OnUpdate() {
     Scenes::Transform& body = GetTransform();
     std::erase_if(_movingLimbs, [](const auto& limb) { return !limb.Get(); });

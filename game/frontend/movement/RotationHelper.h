@@ -20,13 +20,12 @@ class RotationHelper final : public Scenes::Component {
 public:
     float StandRotateSpeed = 1.0f;
 
-    // Adds a limb to the set (once).
+    // Adds a limb to the set (once); limbs may be added before the body is active.
     void SetMovingLimb(Controllers::LimbController& limb);
 
     Controllers::LimbController* ClosestMovingLimb() const { return _closestMovingLimb.Get(); }
     float ClosestMovingDistance() const { return _closestMovingDistance; }
 
-    void OnCreate() override;
     void OnUpdate() override;
 
     // Forward along `forward` with up as near `up` as it allows; a forward along `up` turns the

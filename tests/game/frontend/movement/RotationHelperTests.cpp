@@ -25,7 +25,9 @@ struct Rig {
     SceneObject& bodyObject = s.Object("Body");
     RotationHelper& helper = bodyObject.AddComponent<RotationHelper>();
 
-    Rig() { s.Activate(bodyObject); }
+    explicit Rig(bool activate = true) {
+        if (activate) s.Activate(bodyObject);
+    }
     LimbController& Limb(const char* name, float3 at) {
         SceneObject& object = s.Object(name, at);
         LimbController& limb = object.AddComponent<LimbController>();
@@ -94,6 +96,15 @@ TEST(RotationHelper, WithoutLimbsTheBodyIsLeftAloneAndLimbsAddedLaterAreRecorded
     EXPECT_TRUE(std::isfinite(offset.w));
     const float3 forward = offset * float3(0.0f, 0.0f, 1.0f);
     EXPECT_NEAR(forward.z, -1.0f, 1e-5f) << "the offset looks along the limb's direction";
+}
+
+TEST(RotationHelper, KeepsLimbsAddedBeforeTheBodyWasActive) {
+    Rig rig(false);
+    LimbController& limb = rig.Limb("Early", {0.0f, -1.0f, 0.0f});
+    rig.s.Activate(rig.bodyObject);
+    rig.Frames(1);
+    EXPECT_EQ(rig.helper.ClosestMovingLimb(), &limb);
+    EXPECT_EQ(limb.LimbDirection(), float3(0.0f, -1.0f, 0.0f));
 }
 
 TEST(RotationHelper, LookRotationLooksAlongTheVectorEvenStraightDown) {
