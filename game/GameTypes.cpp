@@ -11,6 +11,7 @@
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
 #include "game/frontend/FrontendTypes.h"
+#include "game/frontend/movement/MovementTypes.h"
 
 namespace Velmora {
 
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
         Frontend::RegisterFrontendTypes();
+        RegisterMovementTypes();
     });
 }
 

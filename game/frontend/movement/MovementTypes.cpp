@@ -1,0 +1,27 @@
+#include "game/frontend/movement/MovementTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/frontend/LimbController.h"
+#include "game/frontend/movement/MovementSettings.h"
+#include "game/frontend/movement/RotationHelper.h"
+
+namespace Velmora {
+
+void RegisterMovementTypes() {
+    using Scenes::TypeRegistry;
+    using namespace Movements;
+    TypeRegistry::Record<MovementSettings>("MovementSettings")
+        .Field("Speed", &MovementSettings::Speed)
+        .Field("MaxVelocity", &MovementSettings::MaxVelocity)
+        .Field("DampingFactor", &MovementSettings::DampingFactor)
+        .Field("MaxForce", &MovementSettings::MaxForce)
+        .Field("ForceMultiplierDefault", &MovementSettings::ForceMultiplierDefault)
+        .Field("TorqueMultiplierDefault", &MovementSettings::TorqueMultiplierDefault);
+    TypeRegistry::Record<PlayerMovementSettings>("PlayerMovementSettings")
+        .Field("MovementSettings", &PlayerMovementSettings::MovementSettings)
+        .Field("SpeedBuff", &PlayerMovementSettings::SpeedBuff);
+    TypeRegistry::Component<RotationHelper>("RotationHelper").Field("StandRotateSpeed", &RotationHelper::StandRotateSpeed);
+    TypeRegistry::Component<Controllers::LimbController>("LimbController");
+}
+
+}  // namespace Velmora
