@@ -8,6 +8,7 @@
 #include "engine/scenephysics/ScenePhysicsTypes.h"
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
+#include "game/frontend/sound/SoundTypes.h"
 
 namespace Velmora {
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
+        Sounds::RegisterSoundTypes();
     });
 }
 

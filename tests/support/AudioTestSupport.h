@@ -128,6 +128,9 @@ struct AudioScene {
         engine->Update(runtime.Time());
         runtime.EndOfFrame();
     }
+    void Frames(int count, float delta = 0.1f) {
+        for (int i = 0; i < count; ++i) Frame(delta);
+    }
 };
 
 }  // namespace Velmora::Tests::AudioSupport
