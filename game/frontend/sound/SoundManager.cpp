@@ -39,6 +39,10 @@ void SoundManager::OnCreate() {
         source.MaxDistance = 20.0f;
         _stereoAudioSources.emplace_back(&source);
     }
+    // Reading every clip now reports a missing or broken file (once, by its path) when the scene
+    // starts instead of at the moment the sound is first wanted, and keeps decoding off the fight.
+    if (soundData)
+        for (const SoundClip& entry : soundData->soundClips) entry.Clip().TryLoad();
 }
 
 const SoundClip* SoundManager::Entry(SoundType soundType) const { return soundData ? soundData->GetSoundClip(soundType) : nullptr; }

@@ -2,6 +2,7 @@
 
 #include "game/frontend/sound/SoundManager.h"
 #include "tests/game/frontend/sound/SoundTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -125,6 +126,25 @@ TEST_F(SoundManagerTest, RampedSoundsReachFullOrNoVolume) {
     manager->PlayOnDecrease(SoundType::ExperienceCollect, 0.0f);
     EXPECT_TRUE(manager->MonoAudioSources()[0]->IsPlaying());
     EXPECT_EQ(manager->MonoAudioSources()[0]->Volume, 0.0f) << "no rate, no ramp";
+}
+
+TEST(SoundManagerClips, AClipThatCannotBeReadIsReportedByPathWhenTheManagerStarts) {
+    SoundWorld world;
+    world.assets.Write("Resources/Sounds/Broken.json", R"({ "type": "SoundData", "soundClips": [
+        { "soundType": "GoldCollect", "clip": { "path": "Test/Gold" } },
+        { "soundType": "ItemCollect", "clip": { "path": "Test/NoSuchClip" } } ] })");
+    Scenes::Scene& scene = world.runtime.CreateScene("Lobby");
+    Scenes::SceneObject& object = world.runtime.CreateObject(scene, "SoundManager");
+    object.AddComponent<SoundManager>().soundData = Scenes::AssetRef<Sounds::SoundData>("Sounds/Broken");
+    LogCapture log;
+    world.runtime.Activate(object);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"audio clip 'Test/NoSuchClip': not found"});
+
+    SoundManager::Instance()->Play(SoundType::ItemCollect);
+    EXPECT_TRUE(world.backend->Voices.empty());
+    SoundManager::Instance()->Play(SoundType::GoldCollect);
+    EXPECT_EQ(world.Started("Test/Gold"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u) << "reported once: " << log.Text();
 }
 
 }  // namespace
