@@ -185,7 +185,7 @@ Buffer UILimbPutOnSlot() {
 }
 
 Buffer UILimbMerge() {
-    Buffer b = Buffer::Seconds(0.55);
+    Buffer b = Buffer::Seconds(0.7);
     Tone(b, {.Length = 0.5, .From = 300, .To = 1200, .Shape = Wave::Triangle, .Amplitude = 0.5f,
              .Env = {.Attack = 0.05, .Decay = 0.3, .Release = 0.1}, .VibratoHz = 12, .VibratoDepth = 0.5});
     for (int i = 0; i < 3; ++i) Bell(b, 0.25 + i * 0.07, Midi(88 + 3 * i), 0.25, 0.2f);
