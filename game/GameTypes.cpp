@@ -12,6 +12,7 @@
 #include "game/core/pools/Pool.h"
 #include "game/frontend/FrontendTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
+#include "game/frontend/sound/SoundTypes.h"
 
 namespace Velmora {
 
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
         RegisterLimbAndDropAuthorings();
         Frontend::RegisterFrontendTypes();
         RegisterMovementTypes();
+        Sounds::RegisterSoundTypes();
     });
 }
 

@@ -1,0 +1,34 @@
+#include "engine/audio/AudioTypes.h"
+
+#include <mutex>
+
+#include "engine/audio/AudioClipRef.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace Velmora::Audio {
+
+void RegisterAudioTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using Scenes::TypeRegistry;
+        TypeRegistry::Record<AudioClipRef>("AudioClipRef").Field("path", &AudioClipRef::Path);
+        TypeRegistry::Component<AudioSource>("AudioSource")
+            .Field("Clip", &AudioSource::Clip)
+            .Field("Volume", &AudioSource::Volume)
+            .Field("Pitch", &AudioSource::Pitch)
+            .Field("Loop", &AudioSource::Loop)
+            .Field("Mute", &AudioSource::Mute)
+            .Field("PlayOnAwake", &AudioSource::PlayOnAwake)
+            .Field("SpatialBlend", &AudioSource::SpatialBlend)
+            .Field("MinDistance", &AudioSource::MinDistance)
+            .Field("MaxDistance", &AudioSource::MaxDistance)
+            .Field("ReverbZoneMix", &AudioSource::ReverbZoneMix)
+            .Field("DopplerLevel", &AudioSource::DopplerLevel)
+            .Field("Spread", &AudioSource::Spread);
+        TypeRegistry::Component<AudioListener>("AudioListener");
+    });
+}
+
+}  // namespace Velmora::Audio
