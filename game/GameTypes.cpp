@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scenephysics/ScenePhysicsTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
         Tovu::PoolSystem::Pool::Register();
         ScenePhysics::RegisterScenePhysicsTypes();
         Animation::RegisterAnimationTypes();
+        Render::RegisterRenderTypes();
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
