@@ -170,8 +170,10 @@ int RunGame(const App::AppOptions& options) {
     bool screenshotWritten = false;
     bool screenshotFailed = false;
     loop.OnRender([&](const Scenes::SceneTime&) {
-        if (draws) drawer.Draw(overlay);
         const bool lastFrame = closing || (frames && loop.FramesRun() + 1 == *frames);
+        // Nobody watches a headless run: only the frame that is kept is drawn.
+        const bool drawNow = draws && (!options.Headless || lastFrame);
+        if (drawNow) drawer.Draw(overlay);
         if (wantsScreenshot && lastFrame && !screenshotWritten && !screenshotFailed) {
             try {
                 Render::WritePng(renderer->ReadPixels(), options.Screenshot);
@@ -182,7 +184,7 @@ int RunGame(const App::AppOptions& options) {
                 Log::Error("velmora: screenshot failed: {}", e.what());
             }
         }
-        if (draws) renderer->Present();
+        if (drawNow) renderer->Present();
         overlay.Interface.Clear();
         overlay.Particles.clear();
     });

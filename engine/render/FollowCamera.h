@@ -17,7 +17,7 @@ public:
     Scenes::Handle<Scenes::SceneObject> Target;
     // From the followed point to the camera, in world space; the default looks down at about 55
     // degrees from behind (-Z).
-    float3 Offset{0.0f, 15.0f, -10.5f};
+    float3 Offset{0.0f, 13.0f, -9.1f};
     // A point above the target's origin to look at (its chest rather than its feet).
     float3 LookOffset{0.0f, 0.5f, 0.0f};
     float SmoothTime = 0.2f;  // seconds; 0 follows exactly
