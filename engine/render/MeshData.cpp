@@ -10,8 +10,8 @@ namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
 // Enough segments that spheres read as round from the fight camera's distance while ten
 // thousand of them still draw quickly.
-constexpr int Slices = 20;
-constexpr int Stacks = 12;
+constexpr int Slices = 16;
+constexpr int Stacks = 10;
 
 void AddVertex(MeshData& mesh, const float3& position, const float3& normal) {
     mesh.Positions.push_back(position);
