@@ -17,6 +17,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/GameApp.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
+#include "tests/engine/render/OffscreenRenderer.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -92,7 +93,7 @@ bool NoOpenGL(const std::vector<std::string>& lines) {
 }
 
 TEST(HeadlessRun, WritesTheLastFrameWithThePlayerInTheMiddleWhenAskedForAScreenshot) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Tests::RenderSupport::MakeOffscreenRenderer(16, 16);
     Tests::Prefs::TemporaryDirectory folder;
     const std::string path = (folder.Path() / "fight.png").string();
     const std::vector<std::string> lines = RunHeadless("Game", 30, path);
@@ -113,7 +114,7 @@ TEST(HeadlessRun, WritesTheLastFrameWithThePlayerInTheMiddleWhenAskedForAScreens
 }
 
 TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Tests::RenderSupport::MakeOffscreenRenderer(16, 16);
     Tests::Prefs::TemporaryDirectory folder;
     const std::string path = (folder.Path() / "missing" / "fight.png").string();
     const std::vector<std::string> lines = RunHeadless("Test", 3, path, 1);
