@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/fx/FxTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scenephysics/ScenePhysicsTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
         Animation::RegisterAnimationTypes();
         Fx::RegisterFxTypes();
         Tweening::RegisterTweenTypes();
+        Render::RegisterRenderTypes();
         RegisterEngineAuthorings();
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();

@@ -28,6 +28,10 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         if (arg == "--headless") options.Headless = true;
         else if (arg == "--frames") options.Frames = ParseCount(arg, value(), 1);
         else if (arg == "--scene") options.Scene = value();
+        else if (arg == "--screenshot") {
+            options.Screenshot = value();
+            if (options.Screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
+        }
         else if (arg == "--fps") options.TargetFps = ParseCount(arg, value(), 1);
         else if (arg == "--log-level") {
             options.LogLevel = value();

@@ -1,7 +1,9 @@
 // Command-line options of the game executable.
+//   (none)                a window on the "Game" scene until it is closed
 //   --headless            no window; fixed frame time
 //   --frames N            stop after N frames (headless runs default to 300)
-//   --scene NAME          the scene to start in
+//   --screenshot FILE     write the last frame drawn to FILE as PNG (headless: drawn offscreen)
+//   --scene NAME          the scene to start in (default "Game")
 //   --fps N               target frames per second (default 30)
 //   --log-level LEVEL     trace, debug, info, warn, error or off
 //   --prefs PATH          the preference store file (else $VELMORA_PREFS, else the user's data folder)
@@ -20,6 +22,7 @@ struct AppOptions {
     int TargetFps = 30;
     std::string LogLevel = "info";
     std::string PrefsPath;
+    std::string Screenshot;
 
     // Throws std::invalid_argument naming the option that is wrong.
     static AppOptions Parse(const std::vector<std::string>& args);

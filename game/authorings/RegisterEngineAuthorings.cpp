@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationControlAuthoring.h"
 #include "engine/navigation/AgentAuthoring.h"
 #include "engine/physics/PhysicsColliderAuthoring.h"
+#include "engine/render/RenderMeshAuthoring.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -40,6 +42,16 @@ void RegisterEngineAuthorings() {
         .Field("StartNormalizedTime", &AnimationControlAuthoring::StartNormalizedTime)
         .Field("TransitionSpeed", &AnimationControlAuthoring::TransitionSpeed);
     BakerRegistry::Register<AnimationControlAuthoring, Animation::AnimationControlBaker>();
+
+    // The shape names come with the render module's scene types.
+    Render::RegisterRenderTypes();
+    using Render::RenderMeshAuthoring;
+    TypeRegistry::Component<RenderMeshAuthoring>("RenderMeshAuthoring")
+        .Field("Shape", &RenderMeshAuthoring::Shape)
+        .Field("Color", &RenderMeshAuthoring::Color)
+        .Field("Size", &RenderMeshAuthoring::Size)
+        .Field("Offset", &RenderMeshAuthoring::Offset);
+    BakerRegistry::Register<RenderMeshAuthoring, Render::RenderMeshBaker>();
 }
 
 }  // namespace Velmora

@@ -1,6 +1,12 @@
 // The executable's headless run, end to end: what it reports about the fight while it runs.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -11,6 +17,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/GameApp.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
+#include "tests/engine/render/OffscreenRenderer.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -19,7 +26,8 @@ using namespace Velmora;
 
 // Runs the game headless and hands back the log at info level, leaving the process's log level and
 // preference store as they were: the run installs its own.
-std::vector<std::string> RunHeadless(const std::string& scene, int frames) {
+std::vector<std::string> RunHeadless(const std::string& scene, int frames, const std::string& screenshot = "",
+                                     int expectedExit = 0) {
     std::shared_ptr<Prefs::PreferenceStore> previousStore;
     try {
         previousStore = Prefs::PreferenceStore::Current();
@@ -35,7 +43,8 @@ std::vector<std::string> RunHeadless(const std::string& scene, int frames) {
         options.Frames = frames;
         options.Scene = scene;
         options.PrefsPath = (folder.Path() / "preferences.db").string();
-        EXPECT_EQ(RunGame(options), 0);
+        options.Screenshot = screenshot;
+        EXPECT_EQ(RunGame(options), expectedExit);
         lines = log.Lines();
     }
     Prefs::PreferenceStore::SetCurrent(previousStore);
@@ -77,6 +86,42 @@ TEST(HeadlessRun, SaysNothingOfAFightInASceneWithoutOne) {
         EXPECT_EQ(line.find("fight at"), std::string::npos) << line;
         EXPECT_EQ(line.find("enemies alive"), std::string::npos) << line;
     }
+}
+
+bool NoOpenGL(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.find("no OpenGL") != std::string::npos; });
+}
+
+TEST(HeadlessRun, WritesTheLastFrameWithThePlayerInTheMiddleWhenAskedForAScreenshot) {
+    Tests::RenderSupport::MakeOffscreenRenderer(16, 16);
+    Tests::Prefs::TemporaryDirectory folder;
+    const std::string path = (folder.Path() / "fight.png").string();
+    const std::vector<std::string> lines = RunHeadless("Game", 30, path);
+    if (NoOpenGL(lines)) GTEST_SKIP() << "no OpenGL context here";
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 1280);
+    EXPECT_EQ(rgba->h, 720);
+    const auto* centre = static_cast<const uint8_t*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
+    // The camera follows the player, whose body is blue.
+    EXPECT_GT(int(centre[2]), int(centre[0]) + 60) << int(centre[0]) << " " << int(centre[1]) << " " << int(centre[2]);
+    SDL_FreeSurface(rgba);
+}
+
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    Tests::RenderSupport::MakeOffscreenRenderer(16, 16);
+    Tests::Prefs::TemporaryDirectory folder;
+    const std::string path = (folder.Path() / "missing" / "fight.png").string();
+    const std::vector<std::string> lines = RunHeadless("Test", 3, path, 1);
+    const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.starts_with("error") && line.find(path) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << "an error naming the file";
 }
 
 }  // namespace

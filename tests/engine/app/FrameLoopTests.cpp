@@ -83,8 +83,10 @@ TEST_F(FrameOrder, FixedStepsFollowTheAccumulatedTimeWithACap) {
 }
 
 TEST(AppOptionsParse, AcceptsKnownOptionsAndNamesTheWrongOne) {
-    const App::AppOptions options = App::AppOptions::Parse({"--headless", "--frames", "300", "--scene", "Game", "--fps", "60"});
+    const App::AppOptions options = App::AppOptions::Parse(
+        {"--headless", "--frames", "300", "--scene", "Game", "--fps", "60", "--screenshot", "out/last.png"});
     EXPECT_TRUE(options.Headless);
+    EXPECT_EQ(options.Screenshot, "out/last.png");
     EXPECT_EQ(options.Frames, 300);
     EXPECT_EQ(options.Scene, "Game");
     EXPECT_EQ(options.TargetFps, 60);
@@ -94,7 +96,8 @@ TEST(AppOptionsParse, AcceptsKnownOptionsAndNamesTheWrongOne) {
         std::string mentions;
     };
     for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "0"}, "--frames"}, Case{{"--frames", "12x"}, "12x"},
-                          Case{{"--fps", "-3"}, "--fps"}, Case{{"--log-level", "loud"}, "loud"}, Case{{"--fly"}, "--fly"}}) {
+                          Case{{"--fps", "-3"}, "--fps"}, Case{{"--log-level", "loud"}, "loud"}, Case{{"--fly"}, "--fly"},
+                          Case{{"--screenshot"}, "--screenshot"}, Case{{"--screenshot", ""}, "--screenshot"}}) {
         try {
             App::AppOptions::Parse(c.args);
             ADD_FAILURE() << "accepted " << c.args.front();

@@ -9,6 +9,7 @@
 #include "engine/navigation/AgentBody.h"
 #include "engine/navigation/AgentSettings.h"
 #include "engine/physics/PhysicsCollider.h"
+#include "engine/render/RenderMesh.h"
 #include "engine/scene/SceneBaker.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
@@ -45,7 +46,9 @@ TEST_F(EngineAuthoringFiles, SceneFilesNameEveryFieldOfTheEngineAuthorings) {
             { "type": "PhysicsColliderAuthoring", "Shape": "Capsule", "IsTrigger": true, "Center": [0, 1, 0],
               "Radius": 0.4, "HalfExtents": [1, 2, 3], "Height": 1.8 },
             { "type": "AnimationControlAuthoring", "AnimationId": 1, "BlendFactor": 0.5, "SpeedFactor": 1.2,
-              "StartNormalizedTime": 0.25, "TransitionSpeed": 0.1 } ] } ]
+              "StartNormalizedTime": 0.25, "TransitionSpeed": 0.1 },
+            { "type": "RenderMeshAuthoring", "Shape": "Capsule", "Color": [0.9, 0.4, 0.3, 1], "Size": [0.7, 1.4, 0.7],
+              "Offset": [0, 0.7, 0] } ] } ]
     })");
     runtime.LoadScene("Arena");
 
@@ -77,7 +80,13 @@ TEST_F(EngineAuthoringFiles, SceneFilesNameEveryFieldOfTheEngineAuthorings) {
     EXPECT_EQ(manager.GetComponentData<Animation::AnimationControlState>(crab).State,
               Animation::AnimationControlStateType::Start);
 
-    // Three authorings on one object share its one movable entity.
+    const Render::RenderMesh look = manager.GetComponentData<Render::RenderMesh>(crab);
+    EXPECT_EQ(look.Shape, Render::MeshShape::Capsule);
+    EXPECT_EQ(look.Color, float4(0.9f, 0.4f, 0.3f, 1));
+    EXPECT_EQ(look.Size, float3(0.7f, 1.4f, 0.7f));
+    EXPECT_EQ(look.Offset, float3(0, 0.7f, 0));
+
+    // Four authorings on one object share its one movable entity.
     EXPECT_EQ(manager.GetComponentData<Ecs::LocalTransform>(crab).Position, float3(2, 0, 5));
     EXPECT_EQ(manager.EntityCount(), 1);
 }
@@ -96,6 +105,24 @@ TEST_F(EngineAuthoringFiles, ANegativeColliderSizeInAFileRefusesTheLoad) {
         EXPECT_EQ(std::string(e.what()), "PhysicsColliderAuthoring on 'Cloud': HalfExtents must not be negative");
     }
     EXPECT_EQ(manager.EntityCount(), 0);
+}
+
+TEST_F(EngineAuthoringFiles, ARenderMeshWithABadSizeOrShapeRefusesTheLoad) {
+    struct Case {
+        const char* fields;
+        const char* message;
+    };
+    for (const Case& c : {Case{R"("Size": [1, -1, 1])", "RenderMeshAuthoring on 'Rock': Size must be finite and not negative"},
+                          Case{R"("Shape": "Cone")", "Cone"}}) {
+        assets.Write("Scenes/Bad.json", std::string(R"({ "name": "Bad", "objects": [ { "name": "Rock",
+            "components": [ { "type": "RenderMeshAuthoring", )") + c.fields + " } ] } ] }");
+        try {
+            runtime.LoadScene("Bad");
+            ADD_FAILURE() << "loaded " << c.fields;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
