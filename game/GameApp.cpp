@@ -5,21 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include <SDL2/SDL.h>
 #include <fmt/format.h>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/World.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Draw2D.h"
-#include "engine/render/EntityMeshGatherer.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/InstanceBatches.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
@@ -31,6 +24,8 @@
 #include "game/FightReport.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
+#include "game/app/FrameDrawer.h"
+#include "game/app/GameServices.h"
 #include "game/core/helpers/DebugHelper.h"
 #include "game/systems/state/DestroyPlayerSystem.h"
 
@@ -49,65 +44,6 @@ std::string Describe(const FightReport& fight) {
     return fmt::format("wave {}, {} enemies alive, closest two {:.2f} apart, {:.1f} from the target on average", fight.Wave,
                        fight.Enemies, fight.ClosestEnemies, fight.MeanTargetDistance);
 }
-
-// What the layers drawn over and into the scene hand over each frame. The interface fills
-// Interface and the effects fill Particles during the frame (up to the render hooks); both are
-// drawn, then emptied for the next frame.
-struct FrameOverlay {
-    Render::DrawList2D Interface;
-    std::vector<Render::Billboard> Particles;
-};
-
-// The window's events: false once the window asks to close. Resizes need nothing here, since
-// the renderer reads the drawable size every frame.
-bool PumpWindowEvents() {
-    SDL_Event event;
-    bool open = true;
-    while (SDL_PollEvent(&event))
-        if (event.type == SDL_QUIT) open = false;
-    return open;
-}
-
-// Draws one frame from the main camera: the entities' and the scene objects' shapes, the frame's
-// debug lines, the particles, then the interface.
-class FrameDrawer {
-public:
-    FrameDrawer(Render::Renderer& renderer, Ecs::EntityManager& entities, const Scenes::SceneRuntime& scenes)
-        : _renderer(renderer), _gatherer(entities), _scenes(scenes) {}
-
-    void Draw(FrameOverlay& overlay) {
-        Render::CameraView view;
-        float4 background{0.11f, 0.13f, 0.17f, 1.0f};
-        if (const Render::Camera* camera = Render::Camera::Main()) {
-            view = camera->View(_renderer.ViewportSize());
-            background = camera->BackgroundColor;
-        } else {
-            // No camera in the scene: look down at the origin so something is still seen.
-            view.Position = {0.0f, 20.0f, -14.0f};
-            view.Rotation = glm::quatLookAtLH(glm::normalize(-view.Position), float3(0, 1, 0));
-            view.Viewport = _renderer.ViewportSize();
-        }
-        _batches.Clear();
-        _gatherer.Gather(_batches);
-        Render::MeshRenderer::GatherAll(_scenes, _batches);
-        _lines.clear();
-        for (const Helpers::DebugLine& line : Helpers::DebugHelper::FrameLines()) _lines.push_back({line.From, line.To, line.Color});
-
-        _renderer.BeginFrame(view, background);
-        _renderer.DrawMeshes(_batches);
-        _renderer.DrawLines(_lines);
-        _renderer.DrawBillboards(overlay.Particles);
-        _renderer.DrawInterface(overlay.Interface);
-        _renderer.EndFrame();
-    }
-
-private:
-    Render::Renderer& _renderer;
-    Render::EntityMeshGatherer _gatherer;
-    const Scenes::SceneRuntime& _scenes;
-    Render::InstanceBatches _batches;
-    std::vector<Render::Line3D> _lines;
-};
 
 }  // namespace
 
@@ -131,6 +67,7 @@ int RunGame(const App::AppOptions& options) {
     });
     baker.Attach(scenes);
     ScenePhysics::PhysicsWorld physics(scenes);
+    GameServices services(scenes, options.Headless);
     // A removal request that found no player belongs to the fight being left, not to the next one.
     scenes.SceneUnloading.Add(Core::Delegate<void(Scenes::Scene&)>::FromCallable([&world](Scenes::Scene& scene) {
         if (scene.Name() != "Game") return;
@@ -160,11 +97,12 @@ int RunGame(const App::AppOptions& options) {
         renderer = std::make_unique<Render::NullRenderer>();
     }
     const bool hasWindow = renderer->Draws();
-    FrameOverlay overlay;
+    services.GetInput().SetScreenSize(renderer->ViewportSize());
     FrameDrawer drawer(*renderer, world.EntityManager(), scenes);
 
     App::FrameLoop loop(world, scenes);
     loop.OnPhysicsStep([&physics](const Scenes::SceneTime& time) { physics.Step(time.FixedDeltaTime); });
+    services.Attach(loop, hasWindow);
     const std::optional<int> frames = options.Frames ? options.Frames : options.Headless ? std::optional(HeadlessFrames) : std::nullopt;
     bool closing = false;
     bool screenshotWritten = false;
@@ -173,7 +111,7 @@ int RunGame(const App::AppOptions& options) {
         const bool lastFrame = closing || (frames && loop.FramesRun() + 1 == *frames);
         // Nobody watches a headless run: only the frame that is kept is drawn.
         const bool drawNow = draws && (!options.Headless || lastFrame);
-        if (drawNow) drawer.Draw(overlay);
+        if (drawNow) drawer.Draw(services.Particles(), &services.GetInput().Joystick());
         if (wantsScreenshot && lastFrame && !screenshotWritten && !screenshotFailed) {
             try {
                 Render::WritePng(renderer->ReadPixels(), options.Screenshot);
@@ -185,8 +123,6 @@ int RunGame(const App::AppOptions& options) {
             }
         }
         if (drawNow) renderer->Present();
-        overlay.Interface.Clear();
-        overlay.Particles.clear();
     });
     // Debug lines live for one frame: whatever drew them has had its frame once rendering is done.
     loop.OnRender([](const Scenes::SceneTime&) { Helpers::DebugHelper::ClearFrameLines(); });
@@ -202,7 +138,7 @@ int RunGame(const App::AppOptions& options) {
     // Closing the window ends the run after one more frame when that frame is to be kept.
     const auto keepRunning = [&]() {
         if (closing) return false;
-        if (hasWindow && !PumpWindowEvents()) {
+        if (services.GetInput().QuitRequested()) {
             closing = true;
             return wantsScreenshot && !screenshotWritten;
         }

@@ -1,0 +1,55 @@
+// The engine services of one run, reached by scripts through their Current() accessors: input,
+// the interface's pointer events, tweens, sound, particles and rumble. They are made before the
+// first scene loads, because sources that play on awake and the first music choice look for the
+// sound engine while the scene starts. Attach wires them into the frame:
+//   input:         window events, devices and actions, the joystick, then the interface pointer
+//   after update:  tweens, rumble patterns
+//   render:        sound (positions are final after the late updates), particles
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/fx/Haptics.h"
+#include "engine/fx/ParticleRunner.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Draw2D.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Velmora::App {
+class FrameLoop;
+}
+
+namespace Velmora {
+
+class GameServices {
+public:
+    // `silent`: no sound device (headless runs go faster than real time and would cut sounds short).
+    GameServices(Scenes::SceneRuntime& scenes, bool silent);
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    // Registers the hooks; call before the drawing hook so the frame's particles are ready.
+    // `pollsWindow`: there is a window whose events must be taken.
+    void Attach(App::FrameLoop& loop, bool pollsWindow);
+
+    Input::InputSystem& GetInput() { return _input; }
+    std::span<const Render::Billboard> Particles() const { return _billboards; }
+
+private:
+    void TakeInput(bool pollsWindow);
+
+    Input::InputSystem _input;
+    Tweening::TweenRunner _tweens;
+    std::unique_ptr<Audio::AudioEngine> _audio;
+    Fx::ParticleRunner _particles;
+    Fx::Haptics _haptics;
+    Ui::EventSystem _pointerEvents;
+    std::vector<Render::Billboard> _billboards;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/ecs/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "game/app/FrameDrawer.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using RenderSupport::PixelAt;
+
+class FrameDrawerTest : public RenderSupport::OffscreenSuite {
+protected:
+    // A canvas at one unit per pixel with a red square, 20 pixels wide, in the top-left corner.
+    void AddRedSquare() {
+        Scenes::SceneObject& canvasObject = runtime.CreateObject(scene, "Canvas");
+        auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
+        canvas.ReferenceResolution = {float(Width), float(Height)};
+        canvasObject.AddComponent<Ui::RectTransform>();
+        Scenes::SceneObject& square = runtime.CreateObject(scene, "Square", &canvasObject);
+        auto& rect = square.AddComponent<Ui::RectTransform>();
+        rect.AnchorMin = rect.AnchorMax = {0, 1};
+        rect.Pivot = {0, 1};
+        rect.SizeDelta = {20, 20};
+        square.AddComponent<Ui::Image>().SetColor({1, 0, 0, 1});
+        runtime.Activate(canvasObject);
+    }
+
+    void PressMouse(float2 at, bool pressed) {
+        input.GetMouse().SetPosition(at);
+        input.GetMouse().SetButton(Input::MouseButton::Left, pressed);
+        input.Update();
+    }
+
+    Render::Image2D DrawFrame() {
+        if (!drawer) drawer = std::make_unique<FrameDrawer>(renderer(), world.EntityManager(), runtime);
+        drawer->Draw({}, &input.Joystick());
+        return renderer().ReadPixels();
+    }
+
+    Ecs::World world;
+    Scenes::SceneRuntime runtime;
+    Scenes::Scene& scene = runtime.CreateScene("Frame");
+    Input::InputSystem input;
+    std::unique_ptr<FrameDrawer> drawer;  // made once the suite knows it has a renderer
+};
+
+bool Bright(const std::array<int, 4>& pixel) { return pixel[0] > 100 && pixel[1] > 100 && pixel[2] > 100; }
+
+TEST_F(FrameDrawerTest, TheInterfaceIsDrawnOverTheSceneAndTheJoystickOnlyWhileHeld) {
+    AddRedSquare();
+    input.SetScreenSize({float(Width), float(Height)});
+    const float2 base{80, 90};  // in the lower half, where a press takes the joystick
+
+    Render::Image2D frame = DrawFrame();
+    EXPECT_EQ(PixelAt(frame, 5, 5), (std::array<int, 4>{255, 0, 0, 255})) << "the canvas square";
+    EXPECT_FALSE(Bright(PixelAt(frame, int(base.x), int(base.y)))) << "no joystick before a press";
+
+    PressMouse(base, true);
+    frame = DrawFrame();
+    EXPECT_TRUE(Bright(PixelAt(frame, int(base.x), int(base.y)))) << "the knob sits on the press";
+
+    PressMouse(base, false);
+    frame = DrawFrame();
+    EXPECT_FALSE(Bright(PixelAt(frame, int(base.x), int(base.y)))) << "hidden again after the release";
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
