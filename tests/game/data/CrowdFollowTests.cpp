@@ -16,6 +16,7 @@
 #include "game/components/EnemyComponents.h"
 #include "game/components/PlayerComponents.h"
 #include "game/systems/movement/PlayerMovementSystem.h"
+#include "tests/support/TempPreferences.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ protected:
         return count ? sum / float(count) : sum;
     }
 
+    Tests::TempPreferences preferences;  // the scene's sound manager reads the sound switch
     Ecs::World world;
     Scenes::SceneRuntime scenes;
     Scenes::SceneBaker baker{world.EntityManager()};

@@ -36,6 +36,7 @@
 #include "game/enums/SkillParticleType.h"
 #include "game/systems/spawning/EnemySpawnJob.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempPreferences.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ protected:
     }
 
     Tests::LogCapture log{"%l: %v"};
+    Tests::TempPreferences preferences;  // the scene's sound manager reads the sound switch
     Ecs::World world;
     Scenes::SceneRuntime scenes;
     Scenes::SceneBaker baker{world.EntityManager()};
