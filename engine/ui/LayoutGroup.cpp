@@ -50,47 +50,32 @@ void LayoutGroup::Rebuild() {
     _dirty = false;
 }
 
-void HorizontalLayoutGroup::Arrange() {
+void LayoutGroup::ArrangeLine(int along, float spacing) {
+    const int across = 1 - along;
     const std::vector<RectTransform*> children = Children();
     const UiRect own = OwnRect();
     const float2 align = AnchorFractions(ChildAlignment);
-    const float innerW = own.Width - float(Padding.Left + Padding.Right);
-    const float innerH = own.Height - float(Padding.Top + Padding.Bottom);
+    const float2 start{float(Padding.Left), float(Padding.Top)};
+    const float2 inner{own.Width - float(Padding.Left + Padding.Right), own.Height - float(Padding.Top + Padding.Bottom)};
     std::vector<float2> sizes;
     float total = 0;
     for (RectTransform* child : children) {
         sizes.push_back(child->LocalRect().Size());
-        total += sizes.back().x;
+        total += sizes.back()[along];
     }
-    if (!children.empty()) total += Spacing * float(children.size() - 1);
-    float x = float(Padding.Left) + (innerW - total) * align.x;
+    if (!children.empty()) total += spacing * float(children.size() - 1);
+    float2 at{0.0f};
+    at[along] = start[along] + (inner[along] - total) * align[along];
     for (size_t i = 0; i < children.size(); ++i) {
-        const float y = float(Padding.Top) + (innerH - sizes[i].y) * align.y;
-        Place(*children[i], x, y, sizes[i]);
-        x += sizes[i].x + Spacing;
+        at[across] = start[across] + (inner[across] - sizes[i][across]) * align[across];
+        Place(*children[i], at.x, at.y, sizes[i]);
+        at[along] += sizes[i][along] + spacing;
     }
 }
 
-void VerticalLayoutGroup::Arrange() {
-    const std::vector<RectTransform*> children = Children();
-    const UiRect own = OwnRect();
-    const float2 align = AnchorFractions(ChildAlignment);
-    const float innerW = own.Width - float(Padding.Left + Padding.Right);
-    const float innerH = own.Height - float(Padding.Top + Padding.Bottom);
-    std::vector<float2> sizes;
-    float total = 0;
-    for (RectTransform* child : children) {
-        sizes.push_back(child->LocalRect().Size());
-        total += sizes.back().y;
-    }
-    if (!children.empty()) total += Spacing * float(children.size() - 1);
-    float y = float(Padding.Top) + (innerH - total) * align.y;
-    for (size_t i = 0; i < children.size(); ++i) {
-        const float x = float(Padding.Left) + (innerW - sizes[i].x) * align.x;
-        Place(*children[i], x, y, sizes[i]);
-        y += sizes[i].y + Spacing;
-    }
-}
+void HorizontalLayoutGroup::Arrange() { ArrangeLine(0, Spacing); }
+
+void VerticalLayoutGroup::Arrange() { ArrangeLine(1, Spacing); }
 
 void GridLayoutGroup::Arrange() {
     const std::vector<RectTransform*> children = Children();

@@ -46,6 +46,8 @@ protected:
     UiRect OwnRect() const;
 
     virtual void Arrange() = 0;
+    // The children packed one after another along x (0) or y (1), each aligned across the line.
+    void ArrangeLine(int along, float spacing);
     // Numbers of the settings, so a change to them is seen as dirt.
     virtual std::vector<float> Settings() const = 0;
 
