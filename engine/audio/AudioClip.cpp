@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/audio/AudioClipError.h"
@@ -20,7 +21,8 @@ float Sample(const std::uint8_t* p, std::uint16_t format, int bits) {
     if (format == FormatFloat) {
         float value;
         std::memcpy(&value, p, 4);
-        return value;
+        // Float files may go past full scale or hold junk; the clip promises [-1, 1].
+        return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
     }
     switch (bits) {
         case 8: return (float(p[0]) - 128.0f) / 128.0f;

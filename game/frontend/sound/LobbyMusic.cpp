@@ -44,8 +44,7 @@ Scenes::Task<> LobbyMusic::Playlist() {
     co_await Scenes::Delay(Repeats(*first));
     for (;;) {
         const Handle<AudioSource> next = Pick();
-        AudioSource* track = next.Get();
-        if (!track || !_currentTrack) co_return;
+        if (!next || !_currentTrack) co_return;
         // Fading a track into itself would stop it at the end of the fade and leave the lobby
         // silent; the same pick simply plays on.
         if (!(next == _currentTrack)) {
@@ -53,6 +52,9 @@ Scenes::Task<> LobbyMusic::Playlist() {
             _currentTrack = next;
         }
         co_await Scenes::Delay(std::max(crossFadeTime, 0.0f));
+        // The track may have been removed during the fade.
+        AudioSource* track = next.Get();
+        if (!track) co_return;
         co_await Scenes::Delay(Repeats(*track));
     }
 }

@@ -67,20 +67,26 @@ bool SoundManager::UpdateAudioSource(AudioSource& source, SoundType soundType, c
     return true;
 }
 
+void SoundManager::PlayOn(AudioSource& source) {
+    _ramps.erase(&source);
+    source.Play();
+}
+
 void SoundManager::Play(SoundType soundType) {
     if (!IsSoundOn()) return;
     if (soundType == SoundType::LevelUp) StopPlayingSounds();
     AudioSource* source = FirstFree(_monoAudioSources);
-    if (source && UpdateAudioSource(*source, soundType)) source->Play();
+    if (source && UpdateAudioSource(*source, soundType)) PlayOn(*source);
 }
 
 void SoundManager::Play(SoundType soundType, const float3& position) {
     if (!IsSoundOn()) return;
     AudioSource* source = FirstFree(_stereoAudioSources);
-    if (source && UpdateAudioSource(*source, soundType, position)) source->Play();
+    if (source && UpdateAudioSource(*source, soundType, position)) PlayOn(*source);
 }
 
 void SoundManager::StopPlayingSounds() {
+    _ramps.clear();
     for (const auto* set : {&_monoAudioSources, &_stereoAudioSources})
         for (const auto& handle : *set)
             if (AudioSource* source = handle.Get()) source->Stop();
@@ -91,16 +97,17 @@ void SoundManager::PlayOnIncrease(SoundType soundType, float coefficient) { Play
 void SoundManager::PlayOnDecrease(SoundType soundType, float coefficient) { PlayRamped(soundType, coefficient, false); }
 
 void SoundManager::PlayRamped(SoundType soundType, float coefficient, bool up) {
+    if (!IsSoundOn()) return;
     AudioSource* source = FirstFree(_monoAudioSources);
     if (!source || !UpdateAudioSource(*source, soundType)) return;
-    source->Play();
     const double length = source->Clip.Length();
-    if (!(coefficient > 0.0f) || length <= 0.0) {
-        source->Volume = up ? 1.0f : 0.0f;
-        return;
-    }
-    source->Volume = up ? 0.0f : 1.0f;
-    StartTask(Ramp(Scenes::Handle<AudioSource>(source), length, coefficient, up));
+    const bool ramped = coefficient > 0.0f && length > 0.0;
+    // Set before Play: the voice starts at the volume the source has then.
+    source->Volume = ramped ? (up ? 0.0f : 1.0f) : (up ? 1.0f : 0.0f);
+    PlayOn(*source);
+    if (!ramped) return;
+    auto& ramp = _ramps[source] = std::make_unique<Scenes::TaskScope>(Runtime().Tasks());
+    ramp->Start(Ramp(Scenes::Handle<AudioSource>(source), length, coefficient, up));
 }
 
 Scenes::Task<> SoundManager::Ramp(Scenes::Handle<AudioSource> handle, double length, float coefficient, bool up) {

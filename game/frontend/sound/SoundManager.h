@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Task.h"
+#include "engine/scene/TaskScope.h"
 #include "game/frontend/sound/SoundData.h"
 #include "game/patterns/MonoSingleton.h"
 
@@ -54,11 +57,15 @@ protected:
 private:
     const SoundClip* Entry(Enums::SoundType soundType) const;
     Audio::AudioSource* FirstFree(const std::vector<Scenes::Handle<Audio::AudioSource>>& sources) const;
+    void PlayOn(Audio::AudioSource& source);
     void PlayRamped(Enums::SoundType soundType, float coefficient, bool up);
     Scenes::Task<> Ramp(Scenes::Handle<Audio::AudioSource> source, double length, float coefficient, bool up);
 
     std::vector<Scenes::Handle<Audio::AudioSource>> _monoAudioSources;
     std::vector<Scenes::Handle<Audio::AudioSource>> _stereoAudioSources;
+    // The volume ramp running on a flat source; it ends when the manager stops the source or gives
+    // it another sound, so it never turns a later sound up or down.
+    std::map<const Audio::AudioSource*, std::unique_ptr<Scenes::TaskScope>> _ramps;
 };
 
 }  // namespace Velmora::Sounds

@@ -65,6 +65,8 @@ TEST(AudioClipDecoding, ReadsEverySupportedSampleFormat) {
         {"24-bit", 1, 1, 24, {0x00, 0x00, 0xC0}, {-0.5f}},
         {"32-bit", 1, 1, 32, {0x00, 0x00, 0x00, 0x40}, {0.5f}},
         {"float", 3, 1, 32, {0x00, 0x00, 0x80, 0x3E}, {0.25f}},
+        // 1.5, -2 and a NaN: beyond full scale is held at it, a NaN is silence.
+        {"float out of range", 3, 1, 32, {0x00, 0x00, 0xC0, 0x3F, 0x00, 0x00, 0x00, 0xC0, 0x00, 0x00, 0xC0, 0x7F}, {1.0f, -1.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         const AudioClip clip = AudioClip::FromWav(WavBytes(c.format, c.channels, 1000, c.bits, c.data), c.name);

@@ -86,6 +86,25 @@ TEST(LobbyMusic, CrossFadesFromTheCurrentTrackToTheNext) {
     EXPECT_FLOAT_EQ(second->Volume, 0.8f);
 }
 
+TEST(LobbyMusic, ATrackRemovedWhileItIsTheCurrentOneEndsThePlaylistQuietly) {
+    // One track plays on without a fade, two cross-fade; either way the track taken in the
+    // playlist's first turn is gone before that turn's wait ends.
+    for (int trackCount : {1, 2}) {
+        Lobby lobby(trackCount);
+        lobby.music.loop = {1, 2};
+        lobby.Start();
+        lobby.audio.Frames(37);
+        AudioSource* current = lobby.music.CurrentTrack();
+        ASSERT_NE(current, nullptr) << trackCount << " tracks";
+        LogCapture log;
+        lobby.audio.runtime.Destroy(current->Owner());
+        std::erase(lobby.tracks, current);
+        lobby.audio.Frames(100);
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << trackCount << " tracks";
+        EXPECT_EQ(lobby.music.CurrentTrack(), nullptr) << trackCount << " tracks";
+    }
+}
+
 TEST(LobbyMusic, RefusesAPlaylistThatCannotRunWithOneError) {
     struct Case {
         int tracks;

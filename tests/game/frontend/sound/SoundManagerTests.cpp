@@ -128,6 +128,42 @@ TEST_F(SoundManagerTest, RampedSoundsReachFullOrNoVolume) {
     EXPECT_EQ(manager->MonoAudioSources()[0]->Volume, 0.0f) << "no rate, no ramp";
 }
 
+TEST_F(SoundManagerTest, RampedSoundsStartAtTheRampsFirstVolumeAndHonourTheSoundSwitch) {
+    manager->PlayOnIncrease(SoundType::GoldCollect, 1.0f);
+    EXPECT_EQ(world.backend->LastVoice().Mix.Gain, 0.0f) << "a rising sound begins silent, not at the table's volume";
+    manager->PlayOnDecrease(SoundType::ExperienceCollect, 1.0f);
+    EXPECT_EQ(world.backend->LastVoice().Mix.Gain, 1.0f);
+    manager->PlayOnDecrease(SoundType::GoldCollect, 0.0f);
+    EXPECT_EQ(world.backend->LastVoice().Mix.Gain, 0.0f);
+
+    SoundManager::SetIsSoundOn(false);
+    manager->PlayOnIncrease(SoundType::GoldCollect, 1.0f);
+    manager->PlayOnDecrease(SoundType::GoldCollect, 1.0f);
+    EXPECT_EQ(world.backend->Voices.size(), 3u);
+    EXPECT_EQ(Busy(manager->MonoAudioSources()), 3);
+}
+
+TEST_F(SoundManagerTest, ARampLeavesItsSourceAloneOnceTheSourcePlaysAnotherSound) {
+    Audio::AudioSource& first = *manager->MonoAudioSources()[0];
+    // LevelUp stops the rising sound and takes its source at once.
+    manager->PlayOnIncrease(SoundType::GoldCollect, 1.0f);
+    world.Frame();
+    manager->Play(SoundType::LevelUp);
+    ASSERT_EQ(world.StillPlaying("Test/LevelUp"), 1);
+    world.Frames(2);
+    EXPECT_EQ(first.Volume, 1.0f);
+    world.Frames(5);
+
+    // A slow fall outlasts its half-second clip; the source is free and taken by the next sound.
+    manager->PlayOnDecrease(SoundType::GoldCollect, 0.5f);
+    world.Frames(7);
+    ASSERT_FALSE(first.IsPlaying());
+    manager->Play(SoundType::ExperienceCollect);
+    ASSERT_TRUE(first.IsPlaying());
+    world.Frames(2);
+    EXPECT_EQ(first.Volume, 0.5f);
+}
+
 TEST(SoundManagerClips, AClipThatCannotBeReadIsReportedByPathWhenTheManagerStarts) {
     SoundWorld world;
     world.assets.Write("Resources/Sounds/Broken.json", R"({ "type": "SoundData", "soundClips": [
