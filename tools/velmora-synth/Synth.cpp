@@ -149,6 +149,8 @@ void WriteWav(const Buffer& buffer, const std::filesystem::path& file) {
     out.write("data", 4);
     u32(dataBytes);
     for (float v : buffer.Samples) u16(std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f))));
+    // The last bytes reach the disk on close, so a full disk shows only there.
+    out.close();
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "tools/velmora-synth/Sounds.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
             manifest << recipe.File << ".wav\n";
         }
         manifest.close();
+        if (!manifest) throw std::runtime_error("cannot write " + (out / "manifest.txt.part").string());
         std::filesystem::rename(out / "manifest.txt.part", out / "manifest.txt");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora-synth: %s\n", e.what());
