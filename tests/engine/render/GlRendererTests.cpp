@@ -200,6 +200,30 @@ TEST_F(GlRendering, BillboardsAndLinesAreOneDrawCallEach) {
     EXPECT_GT(line[2], 200);
 }
 
+// Each renderer has its own context; whichever was made last is current on the thread.
+TEST_F(GlRendering, ARendererGoingAwayLeavesAnotherOneDrawing) {
+    std::unique_ptr<Render::Renderer> first = MakeOffscreenRenderer(32, 32);
+    std::unique_ptr<Render::Renderer> second = MakeOffscreenRenderer(32, 32);
+    ASSERT_TRUE(first->Draws() && second->Draws());
+    first.reset();
+
+    const auto drawBox = [&](Render::Renderer& target) {
+        Render::CameraView view;
+        view.Viewport = target.ViewportSize();
+        target.BeginFrame(view, Black);
+        const Render::MeshInstance box = BoxAt({0, 0, 5}, {1, 0, 0, 1});
+        target.DrawMeshes(MeshShape::Box, {&box, 1});
+        target.EndFrame();
+        Render::Image2D frame = target.ReadPixels();
+        target.Present();
+        return frame;
+    };
+    EXPECT_TRUE(Mostly(PixelAt(drawBox(*second), 16, 16), 0)) << "the box of the renderer still there";
+    EXPECT_TRUE(Mostly(PixelAt(drawBox(renderer()), Width / 2, Height / 2), 0)) << "the suite's renderer draws on";
+    second.reset();
+    EXPECT_TRUE(Mostly(PixelAt(drawBox(renderer()), Width / 2, Height / 2), 0)) << "and on, once the other is gone";
+}
+
 TEST(RendererFallback, WithoutOpenGLTheRendererDrawsNothingAfterOneWarning) {
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string kept = previous ? previous : "";
