@@ -96,13 +96,14 @@ int RunGame(const App::AppOptions& options) {
     } else {
         renderer = std::make_unique<Render::NullRenderer>();
     }
-    const bool hasWindow = renderer->Draws();
     services.GetInput().SetScreenSize(renderer->ViewportSize());
     FrameDrawer drawer(*renderer, world.EntityManager(), scenes);
 
     App::FrameLoop loop(world, scenes);
     loop.OnPhysicsStep([&physics](const Scenes::SceneTime& time) { physics.Step(time.FixedDeltaTime); });
-    services.Attach(loop, hasWindow);
+    // SDL's event part runs in every run (the pads' rumble starts it) and turns Ctrl-C into a quit
+    // event: a run with no window to close has to take events too, or nothing could stop it.
+    services.Attach(loop, true);
     const std::optional<int> frames = options.Frames ? options.Frames : options.Headless ? std::optional(HeadlessFrames) : std::nullopt;
     bool closing = false;
     bool screenshotWritten = false;
