@@ -58,10 +58,11 @@ int RunGame(const App::AppOptions& options) {
     RegisterGameSystems(systems);
     world.CreateSystems(systems);
 
+    // The runtime unloads its scenes when it goes, calling the baker back: the baker must outlive it.
+    Scenes::SceneBaker baker(world.EntityManager());
     Scenes::SceneRuntime scenes;
     scenes.Time().FixedDeltaTime = 1.0f / 60.0f;
     scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-    Scenes::SceneBaker baker(world.EntityManager());
     baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
         return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
     });
