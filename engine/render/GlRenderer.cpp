@@ -368,7 +368,7 @@ struct GlRenderer::Impl {
 
     void EvictImages() {
         for (auto it = Images.begin(); it != Images.end();) {
-            if (Frame - it->second.LastUsedFrame > EvictAfterFrames) {
+            if (Frame - it->second.LastUsedFrame >= EvictAfterFrames) {
                 glDeleteTextures(1, &it->second.Texture);
                 it = Images.erase(it);
             } else {

@@ -164,8 +164,10 @@ TEST_F(GlRendering, PicturesAreUploadedAgainWhenTheyChangeAndDroppedWhenUnused) 
     EXPECT_EQ(PixelAt(draw(&picture), 60, 60), (std::array<int, 4>{0, 0, 255, 255}));
     EXPECT_EQ(gl().CachedImageCount(), cachedBefore + 1);
 
-    for (int frame = 0; frame <= Render::GlRenderer::EvictAfterFrames; ++frame) draw(nullptr);
-    EXPECT_EQ(gl().CachedImageCount(), cachedBefore);
+    for (int frame = 1; frame < Render::GlRenderer::EvictAfterFrames; ++frame) draw(nullptr);
+    EXPECT_EQ(gl().CachedImageCount(), cachedBefore + 1) << "kept while unused for fewer frames";
+    draw(nullptr);
+    EXPECT_EQ(gl().CachedImageCount(), cachedBefore) << "dropped once unused for EvictAfterFrames frames";
 
     Render::Image2D broken;
     broken.Width = 4;
