@@ -58,10 +58,11 @@ int RunGame(const App::AppOptions& options) {
     RegisterGameSystems(systems);
     world.CreateSystems(systems);
 
+    // The runtime unloads its scenes when it goes, calling the baker back: the baker must outlive it.
+    Scenes::SceneBaker baker(world.EntityManager());
     Scenes::SceneRuntime scenes;
     scenes.Time().FixedDeltaTime = 1.0f / 60.0f;
     scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-    Scenes::SceneBaker baker(world.EntityManager());
     baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
         return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
     });
@@ -96,13 +97,14 @@ int RunGame(const App::AppOptions& options) {
     } else {
         renderer = std::make_unique<Render::NullRenderer>();
     }
-    const bool hasWindow = renderer->Draws();
     services.GetInput().SetScreenSize(renderer->ViewportSize());
     FrameDrawer drawer(*renderer, world.EntityManager(), scenes);
 
     App::FrameLoop loop(world, scenes);
     loop.OnPhysicsStep([&physics](const Scenes::SceneTime& time) { physics.Step(time.FixedDeltaTime); });
-    services.Attach(loop, hasWindow);
+    // SDL's event part runs in every run (the pads' rumble starts it) and turns Ctrl-C into a quit
+    // event: a run with no window to close has to take events too, or nothing could stop it.
+    services.Attach(loop, true);
     const std::optional<int> frames = options.Frames ? options.Frames : options.Headless ? std::optional(HeadlessFrames) : std::nullopt;
     bool closing = false;
     bool screenshotWritten = false;

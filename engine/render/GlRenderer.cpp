@@ -368,7 +368,7 @@ struct GlRenderer::Impl {
 
     void EvictImages() {
         for (auto it = Images.begin(); it != Images.end();) {
-            if (Frame - it->second.LastUsedFrame > EvictAfterFrames) {
+            if (Frame - it->second.LastUsedFrame >= EvictAfterFrames) {
                 glDeleteTextures(1, &it->second.Texture);
                 it = Images.erase(it);
             } else {
@@ -401,6 +401,8 @@ GlRenderer::GlRenderer(std::unique_ptr<Window> window) : _impl(std::make_unique<
 
 GlRenderer::~GlRenderer() {
     Impl& impl = *_impl;
+    // Another renderer made later may be current; its objects share our names.
+    impl.Win->MakeCurrent();
     for (auto& [id, cached] : impl.Images) glDeleteTextures(1, &cached.Texture);
     for (ShapeMesh& mesh : impl.Shapes) {
         const GLuint buffers[] = {mesh.Vertices, mesh.Elements, mesh.Instances};
@@ -470,6 +472,7 @@ void GlRenderer::DrawInterface(const DrawList2D& list) {
 
 void GlRenderer::EndFrame() {
     Impl& impl = *_impl;
+    impl.Win->MakeCurrent();
     ++impl.Frame;
     impl.Calls = 0;
     glViewport(0, 0, GLsizei(impl.Viewport.x), GLsizei(impl.Viewport.y));
@@ -510,6 +513,7 @@ Image2D GlRenderer::ReadPixels() {
     image.Height = int(impl.Viewport.y);
     image.Pixels.resize(size_t(image.Width) * size_t(image.Height) * 4);
     std::vector<uint8_t> upsideDown(image.Pixels.size());
+    impl.Win->MakeCurrent();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
@@ -520,7 +524,10 @@ Image2D GlRenderer::ReadPixels() {
     return image;
 }
 
-void GlRenderer::Present() { _impl->Win->Swap(); }
+void GlRenderer::Present() {
+    _impl->Win->MakeCurrent();
+    _impl->Win->Swap();
+}
 
 int GlRenderer::DrawCalls() const { return _impl->LastCalls; }
 

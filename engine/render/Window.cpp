@@ -51,6 +51,8 @@ float2 Window::DrawableSize() const {
     return {float(width), float(height)};
 }
 
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context)); }
+
 void Window::Swap() { SDL_GL_SwapWindow(_window); }
 
 }  // namespace Velmora::Render

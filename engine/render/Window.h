@@ -30,6 +30,8 @@ public:
     SDL_Window* Native() const { return _window; }
     // The drawable size in pixels, read from SDL, so a resize is seen at once.
     float2 DrawableSize() const;
+    // Makes this window's context the current one: GL objects and calls belong to one context.
+    void MakeCurrent();
     void Swap();
 
 private:

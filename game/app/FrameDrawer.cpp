@@ -31,11 +31,14 @@ FrameDrawer::FrameDrawer(Render::Renderer& renderer, Ecs::EntityManager& entitie
 Render::CameraView FrameDrawer::TakeView() {
     const float2 viewport = _renderer.ViewportSize();
     if (Render::Camera* camera = Render::Camera::Main()) {
-        // The shake listener never moves the camera object, so the follow rig is never fought.
+        // The shake listener never moves the camera object, so the follow rig is never fought. Its
+        // shake goes into the view alone: ShakeOffset belongs to whatever script shakes the camera.
         const auto* shake = camera->Owner().GetComponent<Fx::CameraImpulseListener>();
-        camera->ShakeOffset = shake ? shake->Offset() : float3(0.0f);
         Render::CameraView view = camera->View(viewport);
-        if (shake) view.Rotation = view.Rotation * shake->Rotation();
+        if (shake) {
+            view.Position += shake->Offset();
+            view.Rotation = view.Rotation * shake->Rotation();
+        }
         return view;
     }
     // No camera in the scene: look down at the origin so something is still seen.

@@ -34,7 +34,7 @@ public:
     GameServices& operator=(const GameServices&) = delete;
 
     // Registers the hooks; call before the drawing hook so the frame's particles are ready.
-    // `pollsWindow`: there is a window whose events must be taken.
+    // `pollsWindow`: take SDL's events (the window's, the devices', quit requests such as Ctrl-C).
     void Attach(App::FrameLoop& loop, bool pollsWindow);
 
     Input::InputSystem& GetInput() { return _input; }

@@ -24,10 +24,9 @@ namespace {
 
 using namespace Velmora;
 
-// Runs the game headless and hands back the log at info level, leaving the process's log level and
+// Runs the game and hands back the log at info level, leaving the process's log level and
 // preference store as they were: the run installs its own.
-std::vector<std::string> RunHeadless(const std::string& scene, int frames, const std::string& screenshot = "",
-                                     int expectedExit = 0) {
+std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit) {
     std::shared_ptr<Prefs::PreferenceStore> previousStore;
     try {
         previousStore = Prefs::PreferenceStore::Current();
@@ -38,18 +37,23 @@ std::vector<std::string> RunHeadless(const std::string& scene, int frames, const
     std::vector<std::string> lines;
     {
         Tests::LogCapture log("%l: %v");
-        App::AppOptions options;
-        options.Headless = true;
-        options.Frames = frames;
-        options.Scene = scene;
         options.PrefsPath = (folder.Path() / "preferences.db").string();
-        options.Screenshot = screenshot;
         EXPECT_EQ(RunGame(options), expectedExit);
         lines = log.Lines();
     }
     Prefs::PreferenceStore::SetCurrent(previousStore);
     Log::Get().set_level(previousLevel);
     return lines;
+}
+
+std::vector<std::string> RunHeadless(const std::string& scene, int frames, const std::string& screenshot = "",
+                                     int expectedExit = 0) {
+    App::AppOptions options;
+    options.Headless = true;
+    options.Frames = frames;
+    options.Scene = scene;
+    options.Screenshot = screenshot;
+    return RunLogged(options, expectedExit);
 }
 
 TEST(HeadlessRun, ReportsWaveAndEnemiesEveryFiveGameSecondsAndAtTheEnd) {
@@ -122,6 +126,38 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
         return line.starts_with("error") && line.find(path) != std::string::npos;
     });
     EXPECT_TRUE(named) << "an error naming the file";
+}
+
+// SDL turns Ctrl-C and the window manager's close into a quit event. A run that has nothing to
+// show (headless, or a window without OpenGL) must still hear it, or it can only be killed.
+TEST(QuitRequest, EndsARunWithoutAWindow) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    for (const bool headless : {true, false}) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+        App::AppOptions options;
+        options.Headless = headless;
+        options.Frames = 20;
+        options.TargetFps = 1000;
+        options.Scene = "Test";
+        const std::vector<std::string> lines = RunLogged(options, 0);
+        if (!headless) {
+            EXPECT_TRUE(NoOpenGL(lines)) << "the dummy video driver has no OpenGL";
+        }
+        const std::string stopped =
+            std::string("velmora: ran 1 frames of scene 'Test' ") + (headless ? "headless" : "in a window");
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(stopped) != std::string::npos; }))
+            << (headless ? "headless" : "windowed") << ": the run ends after the frame that saw the request";
+        SDL_FlushEvent(SDL_QUIT);
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (previous) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

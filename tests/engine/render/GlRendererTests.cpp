@@ -164,8 +164,10 @@ TEST_F(GlRendering, PicturesAreUploadedAgainWhenTheyChangeAndDroppedWhenUnused) 
     EXPECT_EQ(PixelAt(draw(&picture), 60, 60), (std::array<int, 4>{0, 0, 255, 255}));
     EXPECT_EQ(gl().CachedImageCount(), cachedBefore + 1);
 
-    for (int frame = 0; frame <= Render::GlRenderer::EvictAfterFrames; ++frame) draw(nullptr);
-    EXPECT_EQ(gl().CachedImageCount(), cachedBefore);
+    for (int frame = 1; frame < Render::GlRenderer::EvictAfterFrames; ++frame) draw(nullptr);
+    EXPECT_EQ(gl().CachedImageCount(), cachedBefore + 1) << "kept while unused for fewer frames";
+    draw(nullptr);
+    EXPECT_EQ(gl().CachedImageCount(), cachedBefore) << "dropped once unused for EvictAfterFrames frames";
 
     Render::Image2D broken;
     broken.Width = 4;
@@ -198,6 +200,30 @@ TEST_F(GlRendering, BillboardsAndLinesAreOneDrawCallEach) {
     EXPECT_EQ(line[0], 0);
     EXPECT_GT(line[1], 200);
     EXPECT_GT(line[2], 200);
+}
+
+// Each renderer has its own context; whichever was made last is current on the thread.
+TEST_F(GlRendering, ARendererGoingAwayLeavesAnotherOneDrawing) {
+    std::unique_ptr<Render::Renderer> first = MakeOffscreenRenderer(32, 32);
+    std::unique_ptr<Render::Renderer> second = MakeOffscreenRenderer(32, 32);
+    ASSERT_TRUE(first->Draws() && second->Draws());
+    first.reset();
+
+    const auto drawBox = [&](Render::Renderer& target) {
+        Render::CameraView view;
+        view.Viewport = target.ViewportSize();
+        target.BeginFrame(view, Black);
+        const Render::MeshInstance box = BoxAt({0, 0, 5}, {1, 0, 0, 1});
+        target.DrawMeshes(MeshShape::Box, {&box, 1});
+        target.EndFrame();
+        Render::Image2D frame = target.ReadPixels();
+        target.Present();
+        return frame;
+    };
+    EXPECT_TRUE(Mostly(PixelAt(drawBox(*second), 16, 16), 0)) << "the box of the renderer still there";
+    EXPECT_TRUE(Mostly(PixelAt(drawBox(renderer()), Width / 2, Height / 2), 0)) << "the suite's renderer draws on";
+    second.reset();
+    EXPECT_TRUE(Mostly(PixelAt(drawBox(renderer()), Width / 2, Height / 2), 0)) << "and on, once the other is gone";
 }
 
 TEST(RendererFallback, WithoutOpenGLTheRendererDrawsNothingAfterOneWarning) {

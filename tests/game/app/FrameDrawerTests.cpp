@@ -4,6 +4,8 @@
 
 #include "engine/ecs/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -70,6 +72,31 @@ TEST_F(FrameDrawerTest, TheInterfaceIsDrawnOverTheSceneAndTheJoystickOnlyWhileHe
     PressMouse(base, false);
     frame = DrawFrame();
     EXPECT_FALSE(Bright(PixelAt(frame, int(base.x), int(base.y)))) << "hidden again after the release";
+}
+
+// A script that shakes the camera itself, without a shake listener, owns ShakeOffset: drawing
+// must show its shake and leave the field alone.
+TEST_F(FrameDrawerTest, AShakeOffsetSetByAScriptMovesTheViewAndIsKept) {
+    Scenes::SceneObject& box = runtime.CreateObject(scene, "Box");
+    box.GetTransform().LocalPosition = {0, 0, 5};
+    box.AddComponent<Render::MeshRenderer>().Color = {1, 0, 0, 1};
+    runtime.Activate(box);
+    Scenes::SceneObject& eye = runtime.CreateObject(scene, "Main Camera");
+    auto& camera = eye.AddComponent<Render::Camera>();
+    camera.BackgroundColor = {0, 0, 0, 1};
+    runtime.Activate(eye);
+    ASSERT_EQ(Render::Camera::Main(), &camera);
+
+    const auto red = [](const std::array<int, 4>& pixel) { return pixel[0] > pixel[1] + 60 && pixel[0] > pixel[2] + 60; };
+    EXPECT_TRUE(red(PixelAt(DrawFrame(), Width / 2, Height / 2))) << "the box straight ahead";
+
+    camera.ShakeOffset = {2, 0, 0};
+    const Render::CameraView shaken = camera.View({float(Width), float(Height)});
+    const float3 boxOnScreen = *shaken.WorldToScreen({0, 0, 5});
+    const Render::Image2D frame = DrawFrame();
+    EXPECT_EQ(camera.ShakeOffset, float3(2, 0, 0));
+    EXPECT_FALSE(red(PixelAt(frame, Width / 2, Height / 2))) << "the view moved with the shake";
+    EXPECT_TRUE(red(PixelAt(frame, int(boxOnScreen.x), int(boxOnScreen.y))));
 }
 
 }  // namespace
