@@ -132,7 +132,8 @@ int RunGame(const App::AppOptions& options) {
     loop.OnRender([&world, &nextReport](const Scenes::SceneTime& time) {
         // Frame times are floats summed into a double, so a report due on the frame may miss by a hair.
         if (time.Time < nextReport - 1e-6) return;
-        nextReport += FightReportInterval;
+        // After a stall the clock may have passed several report times: one report covers them.
+        while (nextReport <= time.Time + 1e-6) nextReport += FightReportInterval;
         if (const auto fight = FightReport::Read(world.EntityManager()))
             Log::Info("fight at {:.0f} s: {}", time.Time, Describe(*fight));
     });
