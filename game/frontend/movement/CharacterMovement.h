@@ -22,7 +22,11 @@ public:
     void Tick(const float3& direction) override;
     void FixedTick() override;
     void LateTick() override;
-    void Pause() override { _canMove = false; }
+    // The plan of the update before goes too: the next frame's physics steps come first.
+    void Pause() override {
+        _canMove = false;
+        _movement = float3(0.0f);
+    }
     void Play() override { _canMove = true; }
 
     float3 PlannedMovement() const { return _movement; }

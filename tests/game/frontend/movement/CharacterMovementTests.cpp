@@ -33,6 +33,15 @@ TEST(CharacterMovement, MovesTheControllerByTheFramesPlanUnlessPausedAndKeepsItI
     EXPECT_NEAR(object.GetTransform().Position().x, 1.5f, 1e-4f);
     mover.Play();
 
+    // Paused between the update that planned and the next physics step (the fight pauses from an
+    // update; the fixed steps of the next frame come first): the body still stays where it is.
+    mover.Tick({1, 0, 0});
+    mover.Pause();
+    mover.FixedTick();
+    EXPECT_NEAR(object.GetTransform().Position().x, 1.5f, 1e-4f);
+    EXPECT_EQ(mover.PlannedMovement(), float3(0.0f));
+    mover.Play();
+
     object.GetTransform().SetPosition({-30.0f, -5.0f, 9.0f});
     mover.LateTick();
     EXPECT_EQ(object.GetTransform().Position(), float3(-20.0f, -2.0f, 9.0f));
