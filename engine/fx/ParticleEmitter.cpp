@@ -123,6 +123,8 @@ int ParticleEmitter::CountBirths(float deltaTime) {
     // bursts of every cycle it spans.
     while (_emitting && remaining > 0.0) {
         const double end = std::min(_time + remaining, duration);
+        // A step below the clock's resolution would never use itself up.
+        if (end <= _time) break;
         for (const ParticleBurst& burst : Bursts)
             if (burst.Time >= _time && burst.Time < end) births += burst.Count;
         _rateCarry += double(RateOverTime) * (end - _time);
