@@ -123,17 +123,19 @@ int ParticleEmitter::CountBirths(float deltaTime) {
     // bursts of every cycle it spans.
     while (_emitting && remaining > 0.0) {
         const double end = std::min(_time + remaining, duration);
-        // A step below the clock's resolution would never use itself up.
-        if (end <= _time) break;
         for (const ParticleBurst& burst : Bursts)
             if (burst.Time >= _time && burst.Time < end) births += burst.Count;
         _rateCarry += double(RateOverTime) * (end - _time);
+        const double before = remaining;
         remaining -= end - _time;
         _time = end;
         if (_time >= duration) {
             if (Looping) _time = 0.0;
             else _emitting = false;
         }
+        // A step below the clock's resolution, or a cycle below the step's, would never use the
+        // step up.
+        if (remaining >= before) break;
     }
     // The frame times are floats, so a second of 60 frames may sum to a hair under 1: the slack
     // keeps that from costing a particle.

@@ -129,6 +129,16 @@ TEST_F(ParticleEmitters, AStepTooSmallToMoveTheClockEndsAtOnce) {
     EXPECT_EQ(emitter.ParticleCount(), 5);
     Frame(0.5f);
     EXPECT_EQ(emitter.ParticleCount(), 10);
+
+    // A cycle too short to count against the frame: one cycle a frame, not a spin.
+    emitter.Stop(true);
+    emitter.Duration = 1e-30f;
+    emitter.RateOverTime = 0;
+    emitter.Bursts = {{0, 1}};
+    Start();
+    Frame(0.25f);
+    EXPECT_TRUE(emitter.IsEmitting());
+    EXPECT_EQ(emitter.ParticleCount(), 1);
 }
 
 TEST_F(ParticleEmitters, RateEmissionStopsAtTheEndOfAOneShotPlay) {
