@@ -22,10 +22,13 @@ Input::InputSystem& CurrentSystem() {
     return *system;
 }
 
-[[noreturn]] void Missing(const std::string& field, const char* what) {
+[[noreturn]] void Fail(const std::string& field, const std::string& problem) {
     throw Scenes::AssetError(
-        Scenes::AssetLocation{.File = Scenes::Assets::Label("Input", GameInputActions::AssetPath), .Field = field},
-        std::string("missing; the game reads this ") + what);
+        Scenes::AssetLocation{.File = Scenes::Assets::Label("Input", GameInputActions::AssetPath), .Field = field}, problem);
+}
+
+[[noreturn]] void Missing(const std::string& field, const char* what) {
+    Fail(field, std::string("missing; the game reads this ") + what);
 }
 
 Input::InputActionMap* NeedMap(const Input::InputActionAsset& asset, const char* map) {
@@ -56,6 +59,9 @@ GameInputActions::GameInputActions(Input::InputSystem& system)
     const Input::InputActionAsset& asset = *_asset;
     _player._map = NeedMap(asset, "Player");
     _player._move = Need(asset, "Player", "Move");
+    if (_player._move->ExpectedValueType() != Input::InputValueType::Vector2)
+        Fail("maps[Player].actions[Move].valueType",
+             "is " + std::string(Input::ValueTypeName(_player._move->ExpectedValueType())) + "; the game reads Move as a Vector2");
     _ui._map = NeedMap(asset, "UI");
     _ui._navigate = Need(asset, "UI", "Navigate");
     _ui._submit = Need(asset, "UI", "Submit");

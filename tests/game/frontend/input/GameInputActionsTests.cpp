@@ -162,7 +162,7 @@ struct PlayerReceiver : GameInputActions::IPlayerActions {
     }
 };
 
-TEST(GameInputActions, AFileWithoutAMapOrActionTheGameReadsIsAnAssetError) {
+TEST(GameInputActions, AFileLackingWhatTheGameReadsIsAnAssetError) {
     const std::string move = R"({"name": "Move", "type": "Value", "valueType": "Vector2"})";
     struct Case {
         std::string maps;
@@ -172,6 +172,9 @@ TEST(GameInputActions, AFileWithoutAMapOrActionTheGameReadsIsAnAssetError) {
         {R"([{"name": "UI", "actions": []}])", "maps[Player]"},
         {R"([{"name": "Player", "actions": [)" + move + "]}]", "maps[UI]"},
         {R"([{"name": "Player", "actions": []}, {"name": "UI", "actions": []}])", "maps[Player].actions[Move]"},
+        // The reader takes Move as a vector: any other type would only fail at the first key press.
+        {R"([{"name": "Player", "actions": [{"name": "Move", "type": "Value", "valueType": "Button"}]}, {"name": "UI", "actions": []}])",
+         "maps[Player].actions[Move].valueType"},
     };
     for (const Case& c : cases) {
         Tests::TempAssetRoot assets;
