@@ -4,7 +4,7 @@
 //
 // The limbs are recorded once, in the first update in which one of them is active: the body is set
 // upright (identity) and each limb stores its direction from the body and that direction's look
-// rotation. Until a lowest limb has been found the body's rotation is left alone.
+// rotation. While no limb is active the body's rotation is left alone.
 #pragma once
 
 #include <vector>
