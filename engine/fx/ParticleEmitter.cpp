@@ -126,12 +126,16 @@ int ParticleEmitter::CountBirths(float deltaTime) {
         for (const ParticleBurst& burst : Bursts)
             if (burst.Time >= _time && burst.Time < end) births += burst.Count;
         _rateCarry += double(RateOverTime) * (end - _time);
+        const double before = remaining;
         remaining -= end - _time;
         _time = end;
         if (_time >= duration) {
             if (Looping) _time = 0.0;
             else _emitting = false;
         }
+        // A step below the clock's resolution, or a cycle below the step's, would never use the
+        // step up.
+        if (remaining >= before) break;
     }
     // The frame times are floats, so a second of 60 frames may sum to a hair under 1: the slack
     // keeps that from costing a particle.

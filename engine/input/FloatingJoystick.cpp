@@ -40,8 +40,10 @@ void FloatingJoystick::Update(const InputSystem& input) {
     if (_held == Held::Touch && !touch.SlotOf(_finger)) _held = Held::None;
     if (_held == Held::None) {
         for (int slot = 0; slot < Touchscreen::MaxTouches && _held == Held::None; ++slot) {
-            const bool fresh = (touchesNow & ~_touchesSeen) & (1u << slot);
             const Touchscreen::Touch& t = touch.Touches()[size_t(slot)];
+            // A slot lifted and taken by another finger between two updates is a fresh press too.
+            const bool fresh = (touchesNow & (1u << slot)) &&
+                               (!(_touchesSeen & (1u << slot)) || _fingersSeen[size_t(slot)] != t.FingerId);
             if (fresh && inArea(t.Position)) {
                 _held = Held::Touch;
                 _finger = t.FingerId;
@@ -55,6 +57,7 @@ void FloatingJoystick::Update(const InputSystem& input) {
     }
     _mouseWasDown = mouseDown;
     _touchesSeen = touchesNow;
+    for (int slot = 0; slot < Touchscreen::MaxTouches; ++slot) _fingersSeen[size_t(slot)] = touch.Touches()[size_t(slot)].FingerId;
 
     float2 pointer(0.0f);
     if (_held != Held::None) {

@@ -11,10 +11,12 @@
 // Updated once a frame by InputSystem::Update, after the frame's events.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/input/Touchscreen.h"
 
 namespace Velmora::Input {
 
@@ -49,6 +51,7 @@ private:
     int64_t _finger = -1;
     bool _mouseWasDown = false;
     uint32_t _touchesSeen = 0;  // slots that were down at the last update
+    std::array<int64_t, Touchscreen::MaxTouches> _fingersSeen{};  // and the finger in each
     float2 _base{0.0f};
     float2 _knob{0.0f};
     float2 _axes{0.0f};

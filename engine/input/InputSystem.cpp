@@ -123,7 +123,15 @@ void InputSystem::RemoveGamepad(Gamepad& gamepad) {
     _gamepads.erase(it);
     std::erase(_gamepadList, &gamepad);
     going->_system = nullptr;
+    // A controller's events would otherwise still be fed to the gamepad that went.
+    std::unique_ptr<SdlPad> controller;
+    const auto sdl = std::find_if(_sdlPads.begin(), _sdlPads.end(), [&](const auto& p) { return p->Pad == &gamepad; });
+    if (sdl != _sdlPads.end()) {
+        controller = std::move(*sdl);
+        _sdlPads.erase(sdl);
+    }
     DevicesChanged();
+    if (controller) SDL_GameControllerClose(controller->Controller);
 }
 
 void InputSystem::DeviceChanged(const InputDevice& device) {

@@ -13,8 +13,9 @@
 // A handler may enable or disable maps and change devices; a change it makes is looked at after
 // the current one is done. Destroying a set from one of its own handlers is not supported.
 //
-// SDL is touched only by PollEvents, which starts SDL's event and game controller parts on first
-// use (and stops them again in the destructor). Main thread only.
+// SDL is started only by PollEvents, which starts SDL's event and game controller parts on first
+// use (and stops them again in the destructor); HandleEvent opens and closes the controllers its
+// events name. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +58,8 @@ public:
     // Keyboard, mouse, touch screen, then the gamepads in the order they came.
     std::vector<InputDevice*> Devices() const;
 
-    // A gamepad not backed by SDL (see VirtualGamepad). Removing it tells the actions at once.
+    // A gamepad not backed by SDL (see VirtualGamepad). Removing a gamepad tells the actions at
+    // once; removing one that SDL backs lets its controller go too.
     Gamepad& AddGamepad(std::string name = {});
     void RemoveGamepad(Gamepad& gamepad);
 

@@ -22,13 +22,24 @@ Input::InputSystem& CurrentSystem() {
     return *system;
 }
 
+[[noreturn]] void Fail(const std::string& field, const std::string& problem) {
+    throw Scenes::AssetError(
+        Scenes::AssetLocation{.File = Scenes::Assets::Label("Input", GameInputActions::AssetPath), .Field = field}, problem);
+}
+
+[[noreturn]] void Missing(const std::string& field, const char* what) {
+    Fail(field, std::string("missing; the game reads this ") + what);
+}
+
+Input::InputActionMap* NeedMap(const Input::InputActionAsset& asset, const char* map) {
+    Input::InputActionMap* found = asset.FindActionMap(map);
+    if (!found) Missing(std::string("maps[") + map + "]", "map");
+    return found;
+}
+
 InputAction* Need(const Input::InputActionAsset& asset, const char* map, const char* action) {
     InputAction* found = asset.FindAction(std::string(map) + "/" + action);
-    if (!found)
-        throw Scenes::AssetError(
-            Scenes::AssetLocation{.File = Scenes::Assets::Label("Input", GameInputActions::AssetPath),
-                                  .Field = std::string("maps[") + map + "].actions[" + action + "]"},
-            "missing; the game reads this action");
+    if (!found) Missing(std::string("maps[") + map + "].actions[" + action + "]", "action");
     return found;
 }
 
@@ -46,9 +57,12 @@ GameInputActions::GameInputActions() : GameInputActions(CurrentSystem()) {}
 GameInputActions::GameInputActions(Input::InputSystem& system)
     : _asset(Input::InputActionAsset::Load(AssetPath, system)) {
     const Input::InputActionAsset& asset = *_asset;
-    _player._map = &asset.GetActionMap("Player");
+    _player._map = NeedMap(asset, "Player");
     _player._move = Need(asset, "Player", "Move");
-    _ui._map = &asset.GetActionMap("UI");
+    if (_player._move->ExpectedValueType() != Input::InputValueType::Vector2)
+        Fail("maps[Player].actions[Move].valueType",
+             "is " + std::string(Input::ValueTypeName(_player._move->ExpectedValueType())) + "; the game reads Move as a Vector2");
+    _ui._map = NeedMap(asset, "UI");
     _ui._navigate = Need(asset, "UI", "Navigate");
     _ui._submit = Need(asset, "UI", "Submit");
     _ui._cancel = Need(asset, "UI", "Cancel");

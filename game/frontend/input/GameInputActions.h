@@ -104,7 +104,7 @@ public:
     };
 
     // Throws Core::InvalidOperationException when there is no input system, and AssetError when
-    // the file is missing, bad, or lacks a map or action the game uses.
+    // the file is missing, bad, or lacks a map or action the game uses (or Move is no Vector2).
     GameInputActions();
     explicit GameInputActions(Input::InputSystem& system);
     ~GameInputActions();

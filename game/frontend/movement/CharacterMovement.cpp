@@ -31,12 +31,19 @@ CharacterMovement::CharacterMovement(const Abstracts::Controllers::IEntityContro
 }
 
 void CharacterMovement::Tick(const float3& direction) {
-    _movement = _canMove ? direction * (_speed * _transform->Owner().Runtime().Time().DeltaTime) : float3(0.0f);
+    // Added up, and used up by the next step: a frame may have two physics steps or none, and the
+    // distance must be the frame's either way.
+    if (!_canMove) {
+        _movement = float3(0.0f);
+        return;
+    }
+    _movement += direction * (_speed * _transform->Owner().Runtime().Time().DeltaTime);
 }
 
 void CharacterMovement::FixedTick() {
     if (glm::length(_movement) <= 0.0f) return;
     if (ScenePhysics::CharacterController* character = _characterController.Get()) character->Move(_movement);
+    _movement = float3(0.0f);
 }
 
 void CharacterMovement::LateTick() {

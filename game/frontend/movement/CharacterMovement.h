@@ -1,5 +1,7 @@
 // Moves a character controller straight by the direction at a fixed speed, in the physics step,
-// and keeps it inside the arena (x and z within 20 of the centre, y within -2..8.5).
+// and keeps it inside the arena (x and z within 20 of the centre, y within -2..8.5). The updates'
+// plans add up until the next physics step moves them, so the distance does not depend on how
+// many steps a frame has.
 #pragma once
 
 #include "engine/scene/Handle.h"
@@ -22,9 +24,14 @@ public:
     void Tick(const float3& direction) override;
     void FixedTick() override;
     void LateTick() override;
-    void Pause() override { _canMove = false; }
+    // The plan of the update before goes too: the next frame's physics steps come first.
+    void Pause() override {
+        _canMove = false;
+        _movement = float3(0.0f);
+    }
     void Play() override { _canMove = true; }
 
+    // What the next physics step will move.
     float3 PlannedMovement() const { return _movement; }
 
 private:

@@ -61,6 +61,7 @@ void RotationHelper::OnUpdate() {
     }
 
     _closestMovingDistance = NoLimbHeight;
+    _closestMovingLimb = {};
     for (const auto& handle : _movingLimbs) {
         Controllers::LimbController& limb = *handle.Get();
         if (!IsActive(limb)) continue;
@@ -73,7 +74,9 @@ void RotationHelper::OnUpdate() {
 
     Controllers::LimbController* lowest = _closestMovingLimb.Get();
     if (!lowest) return;
-    const float3 down = body.Position() - LookDownDistance * float3(0.0f, 1.0f, 0.0f);
+    // A direction, not the point below the body: taken as a point it would lean the body by
+    // where it stands in the arena.
+    const float3 down = -LookDownDistance * float3(0.0f, 1.0f, 0.0f);
     const quaternion target = LookRotation(down) * glm::inverse(lowest->OffsetLookAtRotation());
     const float t = std::clamp(Runtime().Time().DeltaTime * StandRotateSpeed, 0.0f, 1.0f);
     body.SetRotation(glm::normalize(glm::slerp(body.Rotation(), target, t)));

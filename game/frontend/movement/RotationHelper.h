@@ -3,8 +3,8 @@
 // under it, as the limbs sat when they were first recorded.
 //
 // The limbs are recorded once, in the first update in which one of them is active: the body is set
-// upright (identity) and each limb stores its direction from the body and that direction's look
-// rotation. Until a lowest limb has been found the body's rotation is left alone.
+// upright (identity) and each limb active then stores its direction from the body and that
+// direction's look rotation (one inactive then keeps the identity). While no limb is active the body's rotation is left alone.
 #pragma once
 
 #include <vector>

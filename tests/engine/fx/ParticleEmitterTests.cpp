@@ -118,6 +118,29 @@ TEST_F(ParticleEmitters, RateEmissionCarriesTheFractionToLaterFrames) {
     EXPECT_EQ(later.back(), 3);  // frame 60
 }
 
+TEST_F(ParticleEmitters, AStepTooSmallToMoveTheClockEndsAtOnce) {
+    emitter.Duration = 1;
+    emitter.RateOverTime = 10;
+    Start();
+    Frame(0.5f);
+    // Below the clock's resolution at 0.5 s: the step cannot advance it and must not spin.
+    emitter.Simulate(1e-30f, float3(0.0f));
+    EXPECT_TRUE(emitter.IsEmitting());
+    EXPECT_EQ(emitter.ParticleCount(), 5);
+    Frame(0.5f);
+    EXPECT_EQ(emitter.ParticleCount(), 10);
+
+    // A cycle too short to count against the frame: one cycle a frame, not a spin.
+    emitter.Stop(true);
+    emitter.Duration = 1e-30f;
+    emitter.RateOverTime = 0;
+    emitter.Bursts = {{0, 1}};
+    Start();
+    Frame(0.25f);
+    EXPECT_TRUE(emitter.IsEmitting());
+    EXPECT_EQ(emitter.ParticleCount(), 1);
+}
+
 TEST_F(ParticleEmitters, RateEmissionStopsAtTheEndOfAOneShotPlay) {
     emitter.Duration = 1;
     emitter.Looping = false;

@@ -104,6 +104,17 @@ TEST(FloatingJoystick, FingersWorkLikeTheMouseAndOnlyTheOwningFingerMovesIt) {
     s.input.Update();
     EXPECT_FALSE(s.stick.Active());
     ExpectAxes(s.stick, {0.0f, 0.0f}, "lifted");
+
+    // Lifted and a new finger down in the same slot between two updates: a fresh press too.
+    s.touch.Press(7, {200.0f, 400.0f});
+    s.input.Update();
+    ASSERT_TRUE(s.stick.Active());
+    s.touch.Release(7);
+    const auto slot = s.touch.Press(8, {300.0f, 450.0f});
+    ASSERT_EQ(slot, 1);
+    s.input.Update();
+    EXPECT_TRUE(s.stick.Active());
+    EXPECT_EQ(s.stick.BasePosition(), float2(300.0f, 450.0f));
 }
 
 TEST(FloatingJoystick, GamepadAndKeysFeedTheSameAxesAndTheStrongestWins) {

@@ -241,4 +241,31 @@ TEST(InputSystem, SdlGameControllersBecomeGamepadsWithTheStickTurnedUpAndItsDead
     EXPECT_TRUE(input.Gamepads().empty());
 }
 
+TEST(InputSystem, AGameControllerTheAppRemovesIsLetGo) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    InputSystem input;
+    input.PollEvents();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    input.PollEvents();
+    ASSERT_EQ(input.Gamepads().size(), 1u);
+
+    input.RemoveGamepad(*input.Gamepads().front());
+    EXPECT_TRUE(input.Gamepads().empty());
+    // The controller's later events must not reach the gamepad that went.
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    input.PollEvents();
+    EXPECT_TRUE(input.Gamepads().empty());
+
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+    input.PollEvents();
+    EXPECT_TRUE(input.Gamepads().empty());
+}
+
 }  // namespace

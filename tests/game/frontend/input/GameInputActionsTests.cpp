@@ -9,6 +9,8 @@
 #include "engine/input/VirtualGamepad.h"
 #include "game/frontend/input/GameInputActions.h"
 #include "game/frontend/input/NewInputReader.h"
+#include "engine/scene/AssetError.h"
+#include "tests/game/TempAssetRoot.h"
 
 namespace {
 
@@ -159,6 +161,36 @@ struct PlayerReceiver : GameInputActions::IPlayerActions {
         journal->push_back(name + " " + std::to_string(int(context.Phase)));
     }
 };
+
+TEST(GameInputActions, AFileLackingWhatTheGameReadsIsAnAssetError) {
+    const std::string move = R"({"name": "Move", "type": "Value", "valueType": "Vector2"})";
+    struct Case {
+        std::string maps;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"name": "UI", "actions": []}])", "maps[Player]"},
+        {R"([{"name": "Player", "actions": [)" + move + "]}]", "maps[UI]"},
+        {R"([{"name": "Player", "actions": []}, {"name": "UI", "actions": []}])", "maps[Player].actions[Move]"},
+        // The reader takes Move as a vector: any other type would only fail at the first key press.
+        {R"([{"name": "Player", "actions": [{"name": "Move", "type": "Value", "valueType": "Button"}]}, {"name": "UI", "actions": []}])",
+         "maps[Player].actions[Move].valueType"},
+    };
+    for (const Case& c : cases) {
+        Tests::TempAssetRoot assets;
+        assets.Write("Input/GameInputActions.json", R"({"name": "GameInputActions", "maps": )" + c.maps + "}");
+        InputSystem input;
+        try {
+            GameInputActions actions(input);
+            ADD_FAILURE() << c.field << ": loaded";
+        } catch (const Scenes::AssetError& e) {
+            EXPECT_EQ(e.Where().File, "Input/GameInputActions.json") << e.what();
+            EXPECT_EQ(e.Where().Field, c.field) << e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.field << ": " << e.what();
+        }
+    }
+}
 
 TEST(GameInputActions, CallbackReceiversAreAddedOnceRemovedAndReplaced) {
     InputSystem input;

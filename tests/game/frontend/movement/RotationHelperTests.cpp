@@ -107,6 +107,31 @@ TEST(RotationHelper, KeepsLimbsAddedBeforeTheBodyWasActive) {
     EXPECT_EQ(limb.LimbDirection(), float3(0.0f, -1.0f, 0.0f));
 }
 
+TEST(RotationHelper, StandsUprightWhereverTheBodyIsInTheArena) {
+    const float3 places[] = {{0, 0, 0}, {20, 0, 0}, {-15, 4, 18}, {0, 8, -20}};
+    for (const float3& at : places) {
+        Rig rig;
+        rig.bodyObject.GetTransform().SetPosition(at);
+        rig.Limb("Below", at + float3(0.0f, -1.0f, 0.0f));
+        rig.Frames(60);
+        EXPECT_LT(glm::degrees(AngleBetween(rig.Rotation(), Math::Identity())), 0.1f) << at.x << "," << at.y << "," << at.z;
+    }
+}
+
+TEST(RotationHelper, OnceNoLimbIsActiveTheBodyIsLeftAlone) {
+    Rig rig;
+    rig.Limb("Below", {0.0f, -1.0f, 0.0f});
+    rig.Frames(1);
+    ASSERT_NE(rig.helper.ClosestMovingLimb(), nullptr);
+
+    rig.s.runtime.FindObject("Below")->SetActive(false);
+    const quaternion tilted = glm::angleAxis(glm::radians(30.0f), float3(1, 0, 0));
+    rig.bodyObject.GetTransform().SetRotation(tilted);
+    rig.Frames(5);
+    EXPECT_EQ(rig.helper.ClosestMovingLimb(), nullptr);
+    EXPECT_NEAR(AngleBetween(rig.Rotation(), tilted), 0.0f, 1e-3f);
+}
+
 TEST(RotationHelper, LookRotationLooksAlongTheVectorEvenStraightDown) {
     const float3 cases[] = {{0, 0, 1}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {3, -4, 0}, {0.001f, -100.0f, 0.0f}};
     for (const float3& v : cases) {
