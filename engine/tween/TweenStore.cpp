@@ -103,7 +103,12 @@ void TweenStore::Update(const Scenes::SceneTime& time) {
         for (size_t i = 0; i < count; ++i) {
             const uint32_t index = _active[i];
             TweenSlot& slot = _slots[index];
-            if (!slot.Alive || slot.Parent != NoTween || slot.Paused) continue;
+            if (!slot.Alive || slot.Parent != NoTween) continue;
+            if (slot.Paused) {
+                // Nobody can reach a dead target's tween to play or kill it, so it must not linger.
+                if (!TargetAlive(slot)) Destroy(index, false);
+                continue;
+            }
             const float delta = slot.Clock == TweenClock::Real ? time.UnscaledDeltaTime : time.DeltaTime;
             Advance(index, slot.Position + std::max(0.0, double(delta)), false);
         }
