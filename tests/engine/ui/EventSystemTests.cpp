@@ -193,6 +193,23 @@ TEST_F(UiEvents, AButtonTintsItsImageForItsState) {
     EXPECT_EQ(image.Tint(), button.DisabledColor);
 }
 
+TEST_F(UiEvents, AButtonWhoseGroupStopsTakingInputWhileHeldIsNotLeftPressed) {
+    auto& panel = ui.Element("Panel", nullptr, {0, 0, 400, 400}, false);
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& object = ui.Element("A", &panel, {0, 0, 100, 100});
+    auto& button = object.AddComponent<Button>();
+    Image& image = *object.GetComponent<Image>();
+    ui.Pointer(50, 50, true);
+    ASSERT_TRUE(button.IsPressed());
+    group.SetInteractable(false);  // the panel closes under the finger: the release reaches nobody
+    ui.Pointer(50, 50, false);
+    ui.runtime.LateUpdate();
+    group.SetInteractable(true);  // opened again later
+    ui.runtime.LateUpdate();
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(image.Tint(), button.NormalColor);
+}
+
 TEST_F(UiEvents, DraggingBeginsPastTheThresholdAndDropsOnTheTopmostTargetBeforeEnding) {
     auto& slotA = ui.Element("SlotA", nullptr, {0, 0, 100, 100});
     slotA.AddComponent<Listener>();
