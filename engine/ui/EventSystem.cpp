@@ -105,11 +105,16 @@ void EventSystem::ProcessPointer(int pointerId, float2 position, bool pressed) {
     data.PointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     Scenes::SceneObject* over = data.PointerCurrentRaycast.Object;
 
+    data.PointerPressRaycast.Object = state.PressHit.Get();
+    data.PointerPressRaycast.Target = data.PointerPressRaycast.Object ? state.PressGraphic.Get() : nullptr;
+
     const bool wasPressed = state.Pressed;
     state.Pressed = pressed;
     if (pressed && !wasPressed) {
         data.PressPosition = position;
         data.PointerPressRaycast = data.PointerCurrentRaycast;
+        state.PressHit = data.PointerPressRaycast.Object;
+        state.PressGraphic = data.PointerPressRaycast.Target;
         data.EligibleForClick = true;
         data.Dragging = false;
         data.Delta = float2(0.0f);

@@ -55,6 +55,9 @@ private:
         bool Pressed = false;
         Scenes::Handle<Scenes::SceneObject> Press;
         Scenes::Handle<Scenes::SceneObject> Drag;
+        // What the press hit, so the data kept from the press never points at something freed.
+        Scenes::Handle<Scenes::SceneObject> PressHit;
+        Scenes::Handle<Graphic> PressGraphic;
     };
 
     Scenes::SceneRuntime& _runtime;

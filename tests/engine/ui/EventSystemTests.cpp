@@ -33,13 +33,18 @@ public:
         Note("begin");
         BeginDelta = data.Position - data.PressPosition;
     }
-    void OnDrag(PointerEventData&) override { Note("drag"); }
+    void OnDrag(PointerEventData& data) override {
+        Note("drag");
+        PressHit = data.PointerPressRaycast;
+    }
     void OnEndDrag(PointerEventData&) override { Note("end"); }
     void OnDrop(PointerEventData& data) override {
         Note("drop");
         Dropped = data.PointerDrag ? data.PointerDrag->Name() : "";
+        PressHit = data.PointerPressRaycast;
     }
     float2 BeginDelta{0.0f};
+    RaycastResult PressHit;  // as the last drag or drop saw it
     std::string Dropped;
 
 private:
@@ -273,6 +278,34 @@ TEST_F(UiEvents, ADragOfAnotherObjectThanThePressedOneReleasesThePressWhenItBegi
     EXPECT_EQ(Take(), (Journal{"List.begin", "List.drag", "List.drop", "List.end"}));
     EXPECT_FALSE(row.GetComponent<Button>()->IsPressed());
     (void)listListener;
+}
+
+TEST_F(UiEvents, ThePressHitOfADragNeverNamesAnObjectOrGraphicDestroyedSince) {
+    auto& list = ui.Element("List", nullptr, {0, 0, 400, 400});
+    auto& listener = list.AddComponent<Listener>();
+    auto& row = ui.Element("Row", &list, {0, 0, 400, 100});
+    auto& other = ui.Element("Other", &list, {0, 200, 400, 100});
+
+    ui.Pointer(50, 50, true);
+    ui.Pointer(50, 80, true);
+    EXPECT_EQ(listener.PressHit.Object, &row);
+    ui.runtime.Destroy(row);  // the pressed row goes mid-drag (a scene load does the same)
+    ui.runtime.EndOfFrame();
+    ui.Pointer(50, 90, true);
+    EXPECT_EQ(listener.PressHit.Object, nullptr);
+    EXPECT_EQ(listener.PressHit.Target, nullptr);
+    ui.Pointer(50, 90, false);
+    EXPECT_EQ(listener.PressHit.Object, nullptr);
+
+    ui.Pointer(50, 250, true);  // pressed on Other, whose image alone goes
+    ui.Pointer(50, 280, true);
+    ui.runtime.Destroy(*other.GetComponent<Image>());
+    ui.runtime.EndOfFrame();
+    ui.Pointer(50, 290, true);
+    EXPECT_EQ(listener.PressHit.Object, &other);
+    EXPECT_EQ(listener.PressHit.Target, nullptr);
+    ui.Pointer(50, 290, false);
+    EXPECT_EQ(Take().back(), "List.end");
 }
 
 }  // namespace
