@@ -36,7 +36,8 @@ void Hit(Scenes::SceneObject& object, float2 position, bool blocks, int& depth, 
 }
 
 bool Handles(Scenes::Component& component) {
-    return component.IsActiveAndEnabled() && CanvasGroup::IsInteractable(component.Owner());
+    // A component stays enabled until the frame's end after Destroy, but must hear nothing more.
+    return component.IsActiveAndEnabled() && !component.IsDestroyRequested() && CanvasGroup::IsInteractable(component.Owner());
 }
 
 template <class H>

@@ -12,7 +12,8 @@
 //              above the release's topmost hit, then end drag to the dragged object
 // Hits: graphics with RaycastTarget, active and enabled, whose rectangle holds the pointer and
 // over which every canvas group blocks rays; the one drawn last is the topmost. Handlers are
-// active, enabled components in interactable groups; others are passed over on the way up.
+// active, enabled components in interactable groups, not yet destroyed; others are passed over on
+// the way up.
 // Layouts are rebuilt before hits are taken. Not tied to any input library.
 #pragma once
 

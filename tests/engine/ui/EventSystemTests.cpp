@@ -57,6 +57,15 @@ public:
     void OnPointerClick(PointerEventData&) override { journal.push_back(Owner().Name() + ".click"); }
 };
 
+// Takes whatever is dropped on it: the dropped object is destroyed.
+class Consumer : public Scenes::Component, public IDropHandler {
+public:
+    void OnDrop(PointerEventData& data) override {
+        journal.push_back(Owner().Name() + ".drop");
+        if (data.PointerDrag) Runtime().Destroy(*data.PointerDrag);
+    }
+};
+
 class UiEvents : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -278,6 +287,21 @@ TEST_F(UiEvents, ADragOfAnotherObjectThanThePressedOneReleasesThePressWhenItBegi
     EXPECT_EQ(Take(), (Journal{"List.begin", "List.drag", "List.drop", "List.end"}));
     EXPECT_FALSE(row.GetComponent<Button>()->IsPressed());
     (void)listListener;
+}
+
+TEST_F(UiEvents, AHandlerThatDestroysAnObjectSilencesItForTheRestOfTheRelease) {
+    auto& bin = ui.Element("Bin", nullptr, {300, 0, 100, 100});
+    bin.AddComponent<Consumer>();
+    auto& item = ui.Element("Item", nullptr, {0, 0, 50, 50});
+    item.AddComponent<Listener>();
+    auto& group = item.AddComponent<CanvasGroup>();
+
+    ui.Pointer(20, 20, true);
+    group.BlocksRaycasts = false;
+    ui.Pointer(350, 50, true);
+    ui.Pointer(350, 50, false);
+    // The item is only marked for destruction until the frame ends, but it hears nothing more.
+    EXPECT_EQ(Take(), (Journal{"Item.down", "Item.begin", "Item.drag", "Item.up", "Bin.drop"}));
 }
 
 TEST_F(UiEvents, ThePressHitOfADragNeverNamesAnObjectOrGraphicDestroyedSince) {
