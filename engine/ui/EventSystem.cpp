@@ -152,7 +152,7 @@ void EventSystem::ProcessPointer(int pointerId, float2 position, bool pressed) {
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (press && data.EligibleForClick && FindHandler<IPointerClickHandler>(over) == press)
         Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-    if (data.Dragging) {
+    if (data.Dragging && state.Drag.Get()) {
         Execute<IDropHandler>(FindHandler<IDropHandler>(over), [&](IDropHandler& h) { h.OnDrop(data); });
         Execute<IEndDragHandler>(state.Drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     }

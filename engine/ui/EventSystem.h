@@ -8,8 +8,8 @@
 //              frame dragging begins); a drag ends the chance of a click (and, when the dragged
 //              object is not the pressed one, sends the pressed one its pointer up at once)
 //   release    pointer up to the pressed object; a click when the release's hit leads to the same
-//              click handler and no drag began; while dragging, drop to the nearest drop handler
-//              above the release's topmost hit, then end drag to the dragged object
+//              click handler and no drag began; while dragging an object that still exists, drop
+//              to the nearest drop handler above the release's topmost hit, then end drag to it
 // Hits: graphics with RaycastTarget, active and enabled, whose rectangle holds the pointer and
 // over which every canvas group blocks rays; the one drawn last is the topmost. Handlers are
 // active, enabled components in interactable groups, not yet destroyed; others are passed over on

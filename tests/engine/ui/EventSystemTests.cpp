@@ -289,7 +289,7 @@ TEST_F(UiEvents, ADragOfAnotherObjectThanThePressedOneReleasesThePressWhenItBegi
     (void)listListener;
 }
 
-TEST_F(UiEvents, AHandlerThatDestroysAnObjectSilencesItForTheRestOfTheRelease) {
+TEST_F(UiEvents, ADraggedObjectThatIsDestroyedHearsNothingMoreAndIsNotDropped) {
     auto& bin = ui.Element("Bin", nullptr, {300, 0, 100, 100});
     bin.AddComponent<Consumer>();
     auto& item = ui.Element("Item", nullptr, {0, 0, 50, 50});
@@ -302,6 +302,18 @@ TEST_F(UiEvents, AHandlerThatDestroysAnObjectSilencesItForTheRestOfTheRelease) {
     ui.Pointer(350, 50, false);
     // The item is only marked for destruction until the frame ends, but it hears nothing more.
     EXPECT_EQ(Take(), (Journal{"Item.down", "Item.begin", "Item.drag", "Item.up", "Bin.drop"}));
+    ui.runtime.EndOfFrame();
+
+    // Nothing is dropped once the dragged object has gone mid-drag.
+    auto& other = ui.Element("Other", nullptr, {0, 0, 50, 50});
+    other.AddComponent<Listener>();
+    ui.Pointer(20, 20, true);
+    ui.Pointer(40, 20, true);
+    ui.runtime.Destroy(other);
+    ui.runtime.EndOfFrame();
+    ui.Pointer(350, 50, true);
+    ui.Pointer(350, 50, false);
+    EXPECT_EQ(Take(), (Journal{"Other.down", "Other.begin", "Other.drag"}));
 }
 
 TEST_F(UiEvents, ThePressHitOfADragNeverNamesAnObjectOrGraphicDestroyedSince) {
