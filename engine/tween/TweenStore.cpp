@@ -85,6 +85,12 @@ void TweenStore::Call(const std::function<void()>& callback, const char* what) {
     }
 }
 
+void TweenStore::Call(const std::shared_ptr<const std::function<void()>>& callback, const char* what) {
+    if (!callback) return;
+    const std::shared_ptr<const std::function<void()>> running = callback;
+    Call(*running, what);
+}
+
 void TweenStore::Update(const Scenes::SceneTime& time) {
     if (_updating || _depth > 0)
         throw Core::InvalidOperationException("TweenRunner::Update was called from inside a tween callback");
