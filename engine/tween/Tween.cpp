@@ -19,6 +19,10 @@ void Edit(const std::shared_ptr<Detail::TweenStore>& store, uint32_t index, uint
     if (Detail::TweenSlot* slot = store->Find(index, generation)) change(*slot);
 }
 
+std::shared_ptr<const std::function<void()>> Share(std::function<void()> callback) {
+    return callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<Detail::TweenStore> Tween::Live() const {
@@ -97,22 +101,22 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.OnStart = std::move(callback); });
+    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.OnStart = Share(std::move(callback)); });
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.OnUpdate = std::move(callback); });
+    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.OnUpdate = Share(std::move(callback)); });
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.OnComplete = std::move(callback); });
+    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.OnComplete = Share(std::move(callback)); });
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.OnKill = std::move(callback); });
+    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.OnKill = Share(std::move(callback)); });
     return *this;
 }
 

@@ -85,6 +85,12 @@ void TweenStore::Call(const std::function<void()>& callback, const char* what) {
     }
 }
 
+void TweenStore::Call(const std::shared_ptr<const std::function<void()>>& callback, const char* what) {
+    if (!callback) return;
+    const std::shared_ptr<const std::function<void()>> running = callback;
+    Call(*running, what);
+}
+
 void TweenStore::Update(const Scenes::SceneTime& time) {
     if (_updating || _depth > 0)
         throw Core::InvalidOperationException("TweenRunner::Update was called from inside a tween callback");
@@ -103,7 +109,12 @@ void TweenStore::Update(const Scenes::SceneTime& time) {
         for (size_t i = 0; i < count; ++i) {
             const uint32_t index = _active[i];
             TweenSlot& slot = _slots[index];
-            if (!slot.Alive || slot.Parent != NoTween || slot.Paused) continue;
+            if (!slot.Alive || slot.Parent != NoTween) continue;
+            if (slot.Paused) {
+                // Nobody can reach a dead target's tween to play or kill it, so it must not linger.
+                if (!TargetAlive(slot)) Destroy(index, false);
+                continue;
+            }
             const float delta = slot.Clock == TweenClock::Real ? time.UnscaledDeltaTime : time.DeltaTime;
             Advance(index, slot.Position + std::max(0.0, double(delta)), false);
         }

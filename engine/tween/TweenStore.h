@@ -71,7 +71,8 @@ struct TweenSlot {
     int64_t SequenceCycle = -1;  // the cycle the children were last moved in; -1 before the start
     double SequenceTime = -1;    // where on the timeline they were left; -1 before the first entry
 
-    std::function<void()> OnStart, OnUpdate, OnComplete, OnKill;
+    // Shared, so that a callback replacing itself through its handle lives on until it returns.
+    std::shared_ptr<const std::function<void()>> OnStart, OnUpdate, OnComplete, OnKill;
 };
 
 class TweenStore : public std::enable_shared_from_this<TweenStore> {
@@ -129,6 +130,7 @@ private:
     void Destroy(uint32_t index, bool callbacks);
     void ReleaseKilled();
     void Call(const std::function<void()>& callback, const char* what);
+    void Call(const std::shared_ptr<const std::function<void()>>& callback, const char* what);
 
     std::deque<TweenSlot> _slots;
     std::vector<uint32_t> _free;

@@ -36,7 +36,8 @@ void Hit(Scenes::SceneObject& object, float2 position, bool blocks, int& depth, 
 }
 
 bool Handles(Scenes::Component& component) {
-    return component.IsActiveAndEnabled() && CanvasGroup::IsInteractable(component.Owner());
+    // A component stays enabled until the frame's end after Destroy, but must hear nothing more.
+    return component.IsActiveAndEnabled() && !component.IsDestroyRequested() && CanvasGroup::IsInteractable(component.Owner());
 }
 
 template <class H>
@@ -105,11 +106,16 @@ void EventSystem::ProcessPointer(int pointerId, float2 position, bool pressed) {
     data.PointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     Scenes::SceneObject* over = data.PointerCurrentRaycast.Object;
 
+    data.PointerPressRaycast.Object = state.PressHit.Get();
+    data.PointerPressRaycast.Target = data.PointerPressRaycast.Object ? state.PressGraphic.Get() : nullptr;
+
     const bool wasPressed = state.Pressed;
     state.Pressed = pressed;
     if (pressed && !wasPressed) {
         data.PressPosition = position;
         data.PointerPressRaycast = data.PointerCurrentRaycast;
+        state.PressHit = data.PointerPressRaycast.Object;
+        state.PressGraphic = data.PointerPressRaycast.Target;
         data.EligibleForClick = true;
         data.Dragging = false;
         data.Delta = float2(0.0f);
@@ -146,7 +152,7 @@ void EventSystem::ProcessPointer(int pointerId, float2 position, bool pressed) {
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (press && data.EligibleForClick && FindHandler<IPointerClickHandler>(over) == press)
         Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-    if (data.Dragging) {
+    if (data.Dragging && state.Drag.Get()) {
         Execute<IDropHandler>(FindHandler<IDropHandler>(over), [&](IDropHandler& h) { h.OnDrop(data); });
         Execute<IEndDragHandler>(state.Drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     }

@@ -8,11 +8,12 @@
 //              frame dragging begins); a drag ends the chance of a click (and, when the dragged
 //              object is not the pressed one, sends the pressed one its pointer up at once)
 //   release    pointer up to the pressed object; a click when the release's hit leads to the same
-//              click handler and no drag began; while dragging, drop to the nearest drop handler
-//              above the release's topmost hit, then end drag to the dragged object
+//              click handler and no drag began; while dragging an object that still exists, drop
+//              to the nearest drop handler above the release's topmost hit, then end drag to it
 // Hits: graphics with RaycastTarget, active and enabled, whose rectangle holds the pointer and
 // over which every canvas group blocks rays; the one drawn last is the topmost. Handlers are
-// active, enabled components in interactable groups; others are passed over on the way up.
+// active, enabled components in interactable groups, not yet destroyed; others are passed over on
+// the way up.
 // Layouts are rebuilt before hits are taken. Not tied to any input library.
 #pragma once
 
@@ -55,6 +56,9 @@ private:
         bool Pressed = false;
         Scenes::Handle<Scenes::SceneObject> Press;
         Scenes::Handle<Scenes::SceneObject> Drag;
+        // What the press hit, so the data kept from the press never points at something freed.
+        Scenes::Handle<Scenes::SceneObject> PressHit;
+        Scenes::Handle<Graphic> PressGraphic;
     };
 
     Scenes::SceneRuntime& _runtime;

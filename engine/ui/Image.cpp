@@ -12,10 +12,18 @@ namespace Velmora::Ui {
 
 void Image::SetFillAmount(float amount) { FillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
 
+std::string Image::Wanted() const { return Sprite.empty() ? "#shape" + std::to_string(int(Shape)) : Sprite; }
+
+void Image::SetSprite(std::shared_ptr<const Render::Image2D> sprite) {
+    _sprite = std::move(sprite);
+    _loadedFrom = Wanted();
+    _failed = false;
+}
+
 const Render::Image2D* Image::SpriteImage() {
-    const std::string wanted = Sprite.empty() ? "#shape" + std::to_string(int(Shape)) : Sprite;
+    const std::string wanted = Wanted();
     // A picture set in code stays until the fields ask for another.
-    if (_sprite && (_loadedFrom.empty() || _loadedFrom == wanted)) return _sprite.get();
+    if (_sprite && _loadedFrom == wanted) return _sprite.get();
     if (_failed && _loadedFrom == wanted) return nullptr;
     _loadedFrom = wanted;
     _failed = false;

@@ -36,7 +36,7 @@ public:
     // The picture drawn: the one set in code, else the file or shape the fields name (loaded on
     // first use; a file that cannot be loaded is logged once and drawn as a plain rectangle).
     const Render::Image2D* SpriteImage();
-    void SetSprite(std::shared_ptr<const Render::Image2D> sprite) { _sprite = std::move(sprite); _loadedFrom.clear(); }
+    void SetSprite(std::shared_ptr<const Render::Image2D> sprite);
 
     void OnCreate() override { SpriteImage(); }
     void Populate(DrawContext& context) override;
@@ -46,6 +46,9 @@ public:
                         FillMethod method, int origin, bool clockwise, float amount);
 
 private:
+    // What the fields name: the sprite's path, or the shape.
+    std::string Wanted() const;
+
     std::shared_ptr<const Render::Image2D> _sprite;
     std::string _loadedFrom;  // the Sprite/Shape the current picture came from
     bool _failed = false;

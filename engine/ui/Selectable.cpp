@@ -35,6 +35,8 @@ void Selectable::OnDisable() {
 
 void Selectable::UpdateTint() {
     Graphic* target = Target();
+    // A release while input is refused reaches nobody, so the press would otherwise outlast it.
+    if (!IsInteractable()) _pressed = false;
     if (!target) return;
     if (!IsInteractable()) target->SetTint(DisabledColor);
     else target->SetTint(_pressed ? PressedColor : NormalColor);

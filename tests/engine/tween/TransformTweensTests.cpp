@@ -88,12 +88,16 @@ TEST_F(TransformTweensTest, ADestroyedTargetsTweensEndQuietly) {
     float other = 0;
     Sequence s = runner.CreateSequence();
     s.Append(Scale(transform, float3(3.0f), 1.0f)).Join(Linear(other, 1.0f, 1.0f));
+    Tween paused = LocalRotate(transform, quaternion(0, 0, 1, 0), 1.0f).OnKill([&] { trace.push_back("paused kill"); });
+    paused.Pause();
     Frame();
     scenes.Destroy(hand);
     scenes.EndOfFrame();
     // Any touch of the freed transform from here on would be caught by the address sanitizer.
     Frames(4);
     EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(paused.IsActive());  // a paused tween goes with its target too
+    EXPECT_EQ(runner.ActiveCount(), 0);
     EXPECT_TRUE(trace.empty());
     EXPECT_FLOAT_EQ(other, 1.0f);  // the sequence played on without the scale
     EXPECT_EQ(runner.Kill(&parent), 0);

@@ -244,6 +244,26 @@ TEST_F(TweenTest, KillingTweensFromCallbacksIsSafe) {
     EXPECT_EQ(runner.ActiveCount(), 2);
 }
 
+TEST_F(TweenTest, ACallbackMayReplaceItselfAndGoOnRunning) {
+    using Setter = Tween& (Tween::*)(std::function<void()>);
+    const std::pair<Setter, const char*> cases[] = {
+        {&Tween::OnStart, "start"}, {&Tween::OnUpdate, "update"}, {&Tween::OnComplete, "complete"}};
+    for (const auto& [set, name] : cases) {
+        SCOPED_TRACE(name);
+        trace.clear();
+        float value = 0.0f;
+        Tween tween = Linear(value, 1.0f, 0.25f);
+        // Long enough to live on the heap, so a freed closure shows under the address sanitizer.
+        const std::string words = std::string(name) + " ran to its end, and the same callback was replaced";
+        (tween.*set)([this, tween, set, words]() mutable {
+            (tween.*set)([this] { trace.push_back("replacement"); });
+            trace.push_back(words);
+        });
+        Frame();
+        EXPECT_THAT(trace, ElementsAre(words));
+    }
+}
+
 TEST_F(TweenTest, KillAllFromACallbackEndsEveryoneOnce) {
     float a = 0.0f, b = 0.0f;
     Traced(Linear(a, 1.0f, 1.0f), "a");

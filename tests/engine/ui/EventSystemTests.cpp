@@ -33,13 +33,18 @@ public:
         Note("begin");
         BeginDelta = data.Position - data.PressPosition;
     }
-    void OnDrag(PointerEventData&) override { Note("drag"); }
+    void OnDrag(PointerEventData& data) override {
+        Note("drag");
+        PressHit = data.PointerPressRaycast;
+    }
     void OnEndDrag(PointerEventData&) override { Note("end"); }
     void OnDrop(PointerEventData& data) override {
         Note("drop");
         Dropped = data.PointerDrag ? data.PointerDrag->Name() : "";
+        PressHit = data.PointerPressRaycast;
     }
     float2 BeginDelta{0.0f};
+    RaycastResult PressHit;  // as the last drag or drop saw it
     std::string Dropped;
 
 private:
@@ -50,6 +55,15 @@ private:
 class ClickOnly : public Scenes::Component, public IPointerClickHandler {
 public:
     void OnPointerClick(PointerEventData&) override { journal.push_back(Owner().Name() + ".click"); }
+};
+
+// Takes whatever is dropped on it: the dropped object is destroyed.
+class Consumer : public Scenes::Component, public IDropHandler {
+public:
+    void OnDrop(PointerEventData& data) override {
+        journal.push_back(Owner().Name() + ".drop");
+        if (data.PointerDrag) Runtime().Destroy(*data.PointerDrag);
+    }
 };
 
 class UiEvents : public ::testing::Test {
@@ -193,6 +207,23 @@ TEST_F(UiEvents, AButtonTintsItsImageForItsState) {
     EXPECT_EQ(image.Tint(), button.DisabledColor);
 }
 
+TEST_F(UiEvents, AButtonWhoseGroupStopsTakingInputWhileHeldIsNotLeftPressed) {
+    auto& panel = ui.Element("Panel", nullptr, {0, 0, 400, 400}, false);
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& object = ui.Element("A", &panel, {0, 0, 100, 100});
+    auto& button = object.AddComponent<Button>();
+    Image& image = *object.GetComponent<Image>();
+    ui.Pointer(50, 50, true);
+    ASSERT_TRUE(button.IsPressed());
+    group.SetInteractable(false);  // the panel closes under the finger: the release reaches nobody
+    ui.Pointer(50, 50, false);
+    ui.runtime.LateUpdate();
+    group.SetInteractable(true);  // opened again later
+    ui.runtime.LateUpdate();
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(image.Tint(), button.NormalColor);
+}
+
 TEST_F(UiEvents, DraggingBeginsPastTheThresholdAndDropsOnTheTopmostTargetBeforeEnding) {
     auto& slotA = ui.Element("SlotA", nullptr, {0, 0, 100, 100});
     slotA.AddComponent<Listener>();
@@ -256,6 +287,61 @@ TEST_F(UiEvents, ADragOfAnotherObjectThanThePressedOneReleasesThePressWhenItBegi
     EXPECT_EQ(Take(), (Journal{"List.begin", "List.drag", "List.drop", "List.end"}));
     EXPECT_FALSE(row.GetComponent<Button>()->IsPressed());
     (void)listListener;
+}
+
+TEST_F(UiEvents, ADraggedObjectThatIsDestroyedHearsNothingMoreAndIsNotDropped) {
+    auto& bin = ui.Element("Bin", nullptr, {300, 0, 100, 100});
+    bin.AddComponent<Consumer>();
+    auto& item = ui.Element("Item", nullptr, {0, 0, 50, 50});
+    item.AddComponent<Listener>();
+    auto& group = item.AddComponent<CanvasGroup>();
+
+    ui.Pointer(20, 20, true);
+    group.BlocksRaycasts = false;
+    ui.Pointer(350, 50, true);
+    ui.Pointer(350, 50, false);
+    // The item is only marked for destruction until the frame ends, but it hears nothing more.
+    EXPECT_EQ(Take(), (Journal{"Item.down", "Item.begin", "Item.drag", "Item.up", "Bin.drop"}));
+    ui.runtime.EndOfFrame();
+
+    // Nothing is dropped once the dragged object has gone mid-drag.
+    auto& other = ui.Element("Other", nullptr, {0, 0, 50, 50});
+    other.AddComponent<Listener>();
+    ui.Pointer(20, 20, true);
+    ui.Pointer(40, 20, true);
+    ui.runtime.Destroy(other);
+    ui.runtime.EndOfFrame();
+    ui.Pointer(350, 50, true);
+    ui.Pointer(350, 50, false);
+    EXPECT_EQ(Take(), (Journal{"Other.down", "Other.begin", "Other.drag"}));
+}
+
+TEST_F(UiEvents, ThePressHitOfADragNeverNamesAnObjectOrGraphicDestroyedSince) {
+    auto& list = ui.Element("List", nullptr, {0, 0, 400, 400});
+    auto& listener = list.AddComponent<Listener>();
+    auto& row = ui.Element("Row", &list, {0, 0, 400, 100});
+    auto& other = ui.Element("Other", &list, {0, 200, 400, 100});
+
+    ui.Pointer(50, 50, true);
+    ui.Pointer(50, 80, true);
+    EXPECT_EQ(listener.PressHit.Object, &row);
+    ui.runtime.Destroy(row);  // the pressed row goes mid-drag (a scene load does the same)
+    ui.runtime.EndOfFrame();
+    ui.Pointer(50, 90, true);
+    EXPECT_EQ(listener.PressHit.Object, nullptr);
+    EXPECT_EQ(listener.PressHit.Target, nullptr);
+    ui.Pointer(50, 90, false);
+    EXPECT_EQ(listener.PressHit.Object, nullptr);
+
+    ui.Pointer(50, 250, true);  // pressed on Other, whose image alone goes
+    ui.Pointer(50, 280, true);
+    ui.runtime.Destroy(*other.GetComponent<Image>());
+    ui.runtime.EndOfFrame();
+    ui.Pointer(50, 290, true);
+    EXPECT_EQ(listener.PressHit.Object, &other);
+    EXPECT_EQ(listener.PressHit.Target, nullptr);
+    ui.Pointer(50, 290, false);
+    EXPECT_EQ(Take().back(), "List.end");
 }
 
 }  // namespace

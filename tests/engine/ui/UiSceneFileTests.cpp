@@ -120,6 +120,15 @@ TEST_F(UiSceneFiles, SpritesLoadFromPngFilesUnderTheAssetTree) {
     EXPECT_NE(log.Text().find("Image on 'Price': sprite 'Icons/Shield': not found"), std::string::npos) << log.Text();
     image.Sprite = "Icons/Sword";
     EXPECT_EQ(image.SpriteImage(), sprite.get());
+
+    // A picture set in code stays until the fields ask for another.
+    const auto picture = Sprites::Circle(8);
+    image.SetSprite(picture);
+    EXPECT_EQ(image.SpriteImage(), picture.get());
+    EXPECT_EQ(image.SpriteImage(), picture.get());
+    image.Sprite.clear();
+    image.Shape = SpriteShape::Ring;
+    EXPECT_EQ(image.SpriteImage(), Sprites::Standard(SpriteShape::Ring).get());
 }
 
 }  // namespace
