@@ -94,6 +94,12 @@ const Font::Glyph& Font::GetGlyph(char32_t code) {
     return _glyphs.emplace(code, glyph).first->second;
 }
 
+namespace {
+uint64_t atlasGrowths = 0;
+}
+
+uint64_t Font::AtlasGrowths() { return atlasGrowths; }
+
 void Font::Place(Glyph& glyph, const std::vector<uint8_t>& alpha, int width, int height) {
     Render::Image2D& atlas = *_atlas;
     if (width + 2 > atlas.Width) return;  // no glyph is this wide at sizes text uses
@@ -103,9 +109,10 @@ void Font::Place(Glyph& glyph, const std::vector<uint8_t>& alpha, int width, int
         _shelfHeight = 0;
     }
     while (_shelfY + height + 1 > atlas.Height) {
-        // Growing downwards keeps every placed glyph where it is; uvs are taken from the size at
-        // drawing time.
+        // Growing downwards keeps every placed glyph where it is, but the fractions that locate
+        // them change: see AtlasGrowths.
         atlas.Height *= 2;
+        ++atlasGrowths;
         const size_t old = atlas.Pixels.size();
         atlas.Pixels.resize(size_t(atlas.Width) * size_t(atlas.Height) * 4, 0);
         for (size_t i = old; i < atlas.Pixels.size(); i += 4) atlas.Pixels[i] = atlas.Pixels[i + 1] = atlas.Pixels[i + 2] = 255;

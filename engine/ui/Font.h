@@ -4,6 +4,7 @@
 // out and measured headless. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ public:
     float MeasureLine(std::u32string_view text);
 
     const Render::Image2D& Atlas() const { return *_atlas; }
+
+    // How often any atlas has grown in this process. Texture coordinates are fractions of the
+    // atlas taken at layout time, so a list laid out before a growth must be laid out again.
+    static uint64_t AtlasGrowths();
 
 private:
     Font(_TTF_Font* face, int pixelSize);

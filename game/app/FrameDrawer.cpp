@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/WorldText.h"
@@ -60,11 +61,7 @@ void FrameDrawer::Draw(std::span<const Render::Billboard> particles, const Input
     _lines.clear();
     for (const Helpers::DebugLine& line : Helpers::DebugHelper::FrameLines()) _lines.push_back({line.From, line.To, line.Color});
 
-    const float2 viewport = _renderer.ViewportSize();
-    _interface.Clear();
-    Ui::WorldText::EmitAll(_scenes, _interface, view.ViewProjection(), {0, 0, viewport.x, viewport.y});
-    Ui::UiRenderer::Build(_scenes, viewport, _interface);
-    if (joystick && joystick->Active()) DrawJoystick(*joystick);
+    BuildInterface(view, joystick);
 
     _renderer.BeginFrame(view, background);
     _renderer.DrawMeshes(_batches);
@@ -72,6 +69,20 @@ void FrameDrawer::Draw(std::span<const Render::Billboard> particles, const Input
     _renderer.DrawBillboards(particles);
     _renderer.DrawInterface(_interface);
     _renderer.EndFrame();
+}
+
+void FrameDrawer::BuildInterface(const Render::CameraView& view, const Input::FloatingJoystick* joystick) {
+    const float2 viewport = _renderer.ViewportSize();
+    // A label met later in the frame may grow a glyph atlas under labels already laid out; their
+    // glyphs are all in place by then, so a second pass lays everything out for good.
+    for (int pass = 0; pass < 2; ++pass) {
+        const uint64_t growths = Ui::Font::AtlasGrowths();
+        _interface.Clear();
+        Ui::WorldText::EmitAll(_scenes, _interface, view.ViewProjection(), {0, 0, viewport.x, viewport.y});
+        Ui::UiRenderer::Build(_scenes, viewport, _interface);
+        if (Ui::Font::AtlasGrowths() == growths) break;
+    }
+    if (joystick && joystick->Active()) DrawJoystick(*joystick);
 }
 
 void FrameDrawer::DrawJoystick(const Input::FloatingJoystick& joystick) {

@@ -29,6 +29,7 @@ public:
 
 private:
     Render::CameraView TakeView();
+    void BuildInterface(const Render::CameraView& view, const Input::FloatingJoystick* joystick);
     void DrawJoystick(const Input::FloatingJoystick& joystick);
 
     Render::Renderer& _renderer;

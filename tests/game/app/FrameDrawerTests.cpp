@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "game/app/FrameDrawer.h"
 
@@ -33,6 +34,20 @@ protected:
         rect.SizeDelta = {20, 20};
         square.AddComponent<Ui::Image>().SetColor({1, 0, 0, 1});
         runtime.Activate(canvasObject);
+    }
+
+    // A label of `content` in a box of the canvas, at a font size no other test uses, so its glyph
+    // atlas starts empty.
+    void AddLabel(Scenes::SceneObject& canvas, const std::string& content, float2 at, float2 size) {
+        Scenes::SceneObject& object = runtime.CreateObject(scene, "Label", &canvas);
+        auto& rect = object.AddComponent<Ui::RectTransform>();
+        rect.AnchorMin = rect.AnchorMax = rect.Pivot = {0, 1};
+        rect.AnchoredPosition = {at.x, -at.y};
+        rect.SizeDelta = size;
+        auto& text = object.AddComponent<Ui::Text>();
+        text.Content = content;
+        text.FontSize = 43;
+        text.Wrap = false;
     }
 
     void PressMouse(float2 at, bool pressed) {
@@ -97,6 +112,33 @@ TEST_F(FrameDrawerTest, AShakeOffsetSetByAScriptMovesTheViewAndIsKept) {
     EXPECT_EQ(camera.ShakeOffset, float3(2, 0, 0));
     EXPECT_FALSE(red(PixelAt(frame, Width / 2, Height / 2))) << "the view moved with the shake";
     EXPECT_TRUE(red(PixelAt(frame, int(boxOnScreen.x), int(boxOnScreen.y))));
+}
+
+TEST_F(FrameDrawerTest, AFrameWhoseLabelsGrowTheGlyphAtlasLooksLikeTheNextOne) {
+    Scenes::SceneObject& canvasObject = runtime.CreateObject(scene, "Canvas");
+    canvasObject.AddComponent<Ui::Canvas>().ReferenceResolution = {float(Width), float(Height)};
+    canvasObject.AddComponent<Ui::RectTransform>();
+    AddLabel(canvasObject, "Hi", {4, 4}, {100, 60});
+    // Hundreds of glyphs of the same face and size, below the window: they are laid out after
+    // the first label and outgrow the atlas's first size.
+    std::string many;
+    for (char32_t code = 0x100; code < 0x250; ++code) {
+        many += char(0xC0 | (code >> 6));
+        many += char(0x80 | (code & 0x3F));
+    }
+    AddLabel(canvasObject, many, {0, float(Height) + 50}, {40000, 60});
+    runtime.Activate(canvasObject);
+
+    const Render::Image2D first = DrawFrame();
+    const Render::Image2D second = DrawFrame();
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 104; ++x) differing += PixelAt(first, x, y) != PixelAt(second, x, y);
+    EXPECT_EQ(differing, 0) << "the first label drawn from the atlas as it was before it grew";
+    int lit = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 104; ++x) lit += Bright(PixelAt(second, x, y));
+    EXPECT_GT(lit, 20) << "the label is drawn at all";
 }
 
 }  // namespace
