@@ -12,6 +12,12 @@ namespace Velmora::Scenes {
 class FieldError : public std::runtime_error {
 public:
     explicit FieldError(const std::string& problem) : std::runtime_error(problem) {}
+    // A problem with the named field of a whole value.
+    static FieldError At(std::string_view field, const std::string& problem) {
+        FieldError error(problem);
+        error.Within(field);
+        return error;
+    }
 
     const std::string& Field() const { return _field; }
     // Prefixes a field name ("Drops") or an index step ("[3]").

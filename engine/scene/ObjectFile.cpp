@@ -224,6 +224,17 @@ std::vector<SceneObject*> ObjectFile::Build(SceneRuntime& runtime, Scene& scene)
             throw AssetError({.File = _label, .Object = *m.Path, .Type = type.Name(), .Field = error.Field()}, error.what());
         }
     }
+    // Checks see every field of a component in place, references to other components included.
+    // What a refused file made goes, so a template placed into a live scene leaves nothing behind.
+    for (const Made& m : made) {
+        const RegisteredType& type = *m.Entry->Type;
+        try {
+            type.Check(type.Data(*m.Created));
+        } catch (FieldError& error) {
+            for (SceneObject* root : roots) runtime.Destroy(*root);
+            throw AssetError({.File = _label, .Object = *m.Path, .Type = type.Name(), .Field = error.Field()}, error.what());
+        }
+    }
     return roots;
 }
 

@@ -13,6 +13,15 @@
 // default-constructible types, used as nested values and as data assets. A field left out of a
 // file keeps the value the constructor gave it. Field kinds: see FieldCodec.h. Registering a name
 // or a type twice is a programming error (std::logic_error).
+//
+// A component may also name a check of its values as a whole, run once a file has set its fields
+// (left-out fields included, references resolved): it throws FieldError::At(field, problem) for
+// designer data the component cannot work with, and the load fails naming file, object,
+// component and field, before anything of the file starts.
+//
+//   TypeRegistry::Component<Fader>("Fader").Field("Speed", &Fader::Speed).Check([](const Fader& f) {
+//       if (!(f.Speed > 0)) throw FieldError::At("Speed", "a fade needs a speed above 0");
+//   });
 #pragma once
 
 #include <functional>
@@ -62,6 +71,10 @@ public:
     // only). With `skipType` the member "type" (of component entries and asset files) is passed over.
     void ReadFields(const nlohmann::json& value, void* object, FieldReader& reader, bool skipType = false) const;
     nlohmann::json WriteFields(const void* object, FieldWriter& writer) const;
+    // Runs the type's check, if it has one, on `object` (of this type); throws FieldError.
+    void Check(const void* object) const {
+        if (_check) _check(object);
+    }
 
 private:
     friend class TypeRegistry;
@@ -77,6 +90,7 @@ private:
     void* (*_componentData)(Scenes::Component*) = nullptr;
     std::shared_ptr<void> (*_createRecord)() = nullptr;
     std::vector<FieldInfo> _fields;
+    std::function<void(const void* object)> _check;
 };
 
 struct RegisteredEnum {
@@ -144,6 +158,12 @@ public:
                          [member](const void* object, FieldWriter& writer) {
                              return FieldCodec::Write(static_cast<const T*>(object)->*member, writer);
                          }});
+        return *this;
+    }
+
+    // The check of a whole value (see the top of this file).
+    TypeBuilder& Check(std::function<void(const T&)> check) {
+        _type->_check = [check = std::move(check)](const void* object) { check(*static_cast<const T*>(object)); };
         return *this;
     }
 

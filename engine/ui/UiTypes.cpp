@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/scene/FieldError.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -56,7 +57,11 @@ void RegisterUiTypes() {
         TypeRegistry::Component<Canvas>("Canvas")
             .Field("ReferenceResolution", &Canvas::ReferenceResolution)
             .Field("MatchWidthOrHeight", &Canvas::MatchWidthOrHeight)
-            .Field("SortOrder", &Canvas::SortOrder);
+            .Field("SortOrder", &Canvas::SortOrder)
+            .Check([](const Canvas& canvas) {
+                if (!(canvas.ReferenceResolution.x > 0.0f && canvas.ReferenceResolution.y > 0.0f))
+                    throw Scenes::FieldError::At("ReferenceResolution", "both sides are above 0");
+            });
         TypeRegistry::Component<RectTransform>("RectTransform")
             .Field("AnchorMin", &RectTransform::AnchorMin)
             .Field("AnchorMax", &RectTransform::AnchorMax)
@@ -107,7 +112,10 @@ void RegisterUiTypes() {
             .Field("WholeNumbers", &Slider::WholeNumbers)
             .Field("Direction", &Slider::Direction)
             .Field("FillRect", &Slider::FillRect)
-            .Field("HandleRect", &Slider::HandleRect);
+            .Field("HandleRect", &Slider::HandleRect)
+            .Check([](const Slider& slider) {
+                if (!(slider.MinValue <= slider.MaxValue)) throw Scenes::FieldError::At("MaxValue", "is below MinValue");
+            });
 
         auto horizontal = TypeRegistry::Component<HorizontalLayoutGroup>("HorizontalLayoutGroup");
         LayoutFields(horizontal);
@@ -120,7 +128,13 @@ void RegisterUiTypes() {
         grid.Field("CellSize", &GridLayoutGroup::CellSize)
             .Field("Spacing", &GridLayoutGroup::Spacing)
             .Field("Constraint", &GridLayoutGroup::Constraint)
-            .Field("ConstraintCount", &GridLayoutGroup::ConstraintCount);
+            .Field("ConstraintCount", &GridLayoutGroup::ConstraintCount)
+            .Check([](const GridLayoutGroup& grid) {
+                if (!(grid.CellSize.x >= 0.0f && grid.CellSize.y >= 0.0f))
+                    throw Scenes::FieldError::At("CellSize", "a cell size is not negative");
+                if (grid.Constraint != GridConstraint::Flexible && grid.ConstraintCount < 1)
+                    throw Scenes::FieldError::At("ConstraintCount", "a fixed count of rows or columns is at least 1");
+            });
     });
 }
 

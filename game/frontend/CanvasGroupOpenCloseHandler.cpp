@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TaskWait.h"
-#include "game/authorings/BakeChecks.h"
+#include "engine/scene/FieldError.h"
 
 namespace Velmora::Frontend {
 
@@ -57,11 +57,12 @@ Scenes::Task<> CanvasGroupOpenCloseHandler::Fade(bool opening) {
     }
 }
 
-void CanvasGroupOpenCloseHandlerBaker::Bake(const CanvasGroupOpenCloseHandler& fader) {
+void CheckFader(const CanvasGroupOpenCloseHandler& fader) {
     if (const std::string problem = CanvasGroupOpenCloseHandler::Problem(fader._speed); !problem.empty())
-        Authorings::RefuseBake("CanvasGroupOpenCloseHandler", Object(), problem);
+        throw Scenes::FieldError::At("_speed", problem);
     // Without a group every fade would end at once, and the panel would never show or hide.
-    if (fader._canvasGroup.IsEmpty()) Authorings::RefuseBake("CanvasGroupOpenCloseHandler", Object(), "_canvasGroup names no canvas group");
+    if (fader._canvasGroup.IsEmpty()) throw Scenes::FieldError::At("_canvasGroup", "names no canvas group");
+    if (fader._OpenCanvasDelay < 0) throw Scenes::FieldError::At("_OpenCanvasDelay", "a delay is not negative");
 }
 
 }  // namespace Velmora::Frontend

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-#include "engine/scene/Baker.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Task.h"
@@ -40,11 +39,7 @@ private:
     bool Refuses() const;
 };
 
-// Checks the fader's settings when a scene or template holding it is baked, so a bad one stops
-// the load with the object's name.
-class CanvasGroupOpenCloseHandlerBaker final : public Scenes::Baker<CanvasGroupOpenCloseHandler> {
-public:
-    void Bake(const CanvasGroupOpenCloseHandler& fader) override;
-};
+// The check scene files run on a fader (see TypeRegistry): throws FieldError naming the field.
+void CheckFader(const CanvasGroupOpenCloseHandler& fader);
 
 }  // namespace Velmora::Frontend

@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "engine/scene/BakerRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
 #include "game/frontend/CanvasGroupOpenCloseHandler.h"
@@ -16,8 +15,8 @@ void RegisterFrontendTypes() {
         Scenes::TypeRegistry::Component<CanvasGroupOpenCloseHandler>("CanvasGroupOpenCloseHandler")
             .Field("_canvasGroup", &CanvasGroupOpenCloseHandler::_canvasGroup)
             .Field("_speed", &CanvasGroupOpenCloseHandler::_speed)
-            .Field("_OpenCanvasDelay", &CanvasGroupOpenCloseHandler::_OpenCanvasDelay);
-        Scenes::BakerRegistry::Register<CanvasGroupOpenCloseHandler, CanvasGroupOpenCloseHandlerBaker>();
+            .Field("_OpenCanvasDelay", &CanvasGroupOpenCloseHandler::_OpenCanvasDelay)
+            .Check(CheckFader);
     });
 }
 

@@ -125,12 +125,13 @@ TEST(CanvasFaderScene, ASceneWithAFaderOfNoSpeedOrNoGroupDoesNotLoadAndSaysWhich
     RegisterGameTypes();
     struct Case {
         std::string fields;
+        std::string field;
         std::string problem;
     };
     const Case cases[] = {
-        {R"("_canvasGroup": {"ref": "Canvas/WarningPanel"}, "_speed": 0)", "_speed is 0, but a fade needs a speed above 0"},
-        {R"("_canvasGroup": {"ref": "Canvas/WarningPanel"}, "_speed": -0.5)", "_speed is -0.5, but"},
-        {R"("_canvasGroup": null, "_speed": 3)", "_canvasGroup names no canvas group"},
+        {R"("_canvasGroup": {"ref": "Canvas/WarningPanel"}, "_speed": 0)", "_speed", "_speed is 0, but a fade needs a speed above 0"},
+        {R"("_canvasGroup": {"ref": "Canvas/WarningPanel"}, "_speed": -0.5)", "_speed", "_speed is -0.5, but"},
+        {R"("_canvasGroup": null, "_speed": 3)", "_canvasGroup", "names no canvas group"},
     };
     for (const Case& c : cases) {
         Tests::TempAssetRoot assets;
@@ -157,7 +158,10 @@ TEST(CanvasFaderScene, ASceneWithAFaderOfNoSpeedOrNoGroupDoesNotLoadAndSaysWhich
             runtime.LoadScene("Lobby");
             ADD_FAILURE() << "the scene loaded with " << c.fields;
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("CanvasGroupOpenCloseHandler on 'WarningPanel': " + c.problem), std::string::npos)
+            EXPECT_NE(std::string(error.what())
+                          .find("Scenes/Lobby.json: object 'Canvas/WarningPanel', component 'CanvasGroupOpenCloseHandler', field '" +
+                                c.field + "': " + c.problem),
+                      std::string::npos)
                 << error.what();
         }
         EXPECT_EQ(runtime.ActiveScene(), &game);
