@@ -21,17 +21,15 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
     AppOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // An empty value would quietly mean the default, which is never what was asked for.
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+            if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument(arg + " needs a value");
             return args[++i];
         };
         if (arg == "--headless") options.Headless = true;
         else if (arg == "--frames") options.Frames = ParseCount(arg, value(), 1);
         else if (arg == "--scene") options.Scene = value();
-        else if (arg == "--screenshot") {
-            options.Screenshot = value();
-            if (options.Screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
-        }
+        else if (arg == "--screenshot") options.Screenshot = value();
         else if (arg == "--fps") options.TargetFps = ParseCount(arg, value(), 1);
         else if (arg == "--log-level") {
             options.LogLevel = value();

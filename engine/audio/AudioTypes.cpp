@@ -1,10 +1,12 @@
 #include "engine/audio/AudioTypes.h"
 
+#include <cmath>
 #include <mutex>
 
 #include "engine/audio/AudioClipRef.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/FieldError.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Velmora::Audio {
@@ -26,7 +28,14 @@ void RegisterAudioTypes() {
             .Field("MaxDistance", &AudioSource::MaxDistance)
             .Field("ReverbZoneMix", &AudioSource::ReverbZoneMix)
             .Field("DopplerLevel", &AudioSource::DopplerLevel)
-            .Field("Spread", &AudioSource::Spread);
+            .Field("Spread", &AudioSource::Spread)
+            .Check([](const AudioSource& source) {
+                if (!(std::isfinite(source.Volume) && source.Volume >= 0.0f))
+                    throw Scenes::FieldError::At("Volume", "a volume is finite and not negative");
+                if (!(source.MinDistance >= 0.0f)) throw Scenes::FieldError::At("MinDistance", "a distance is not negative");
+                if (!(source.MaxDistance > source.MinDistance))
+                    throw Scenes::FieldError::At("MaxDistance", "the roll-off ends beyond MinDistance");
+            });
         TypeRegistry::Component<AudioListener>("AudioListener");
     });
 }

@@ -204,7 +204,9 @@ InputSystem::PollResult InputSystem::PollEvents() {
     if (!_sdlStarted) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0) {
             _sdlStarted = true;
-        } else {
+        } else if (!_sdlStartWarned) {
+            // Tried again every frame, but said once: a log line per frame would bury the rest.
+            _sdlStartWarned = true;
             Log::Warn("input: SDL's event and game controller parts would not start: {}", SDL_GetError());
         }
     }

@@ -117,6 +117,7 @@ private:
     uint64_t _devicesVersion = 1;
 
     bool _sdlStarted = false;
+    bool _sdlStartWarned = false;
     bool _quitRequested = false;
     bool _quitThisPoll = false;
     std::optional<glm::ivec2> _windowSize;

@@ -97,7 +97,8 @@ TEST(AppOptionsParse, AcceptsKnownOptionsAndNamesTheWrongOne) {
     };
     for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "0"}, "--frames"}, Case{{"--frames", "12x"}, "12x"},
                           Case{{"--fps", "-3"}, "--fps"}, Case{{"--log-level", "loud"}, "loud"}, Case{{"--fly"}, "--fly"},
-                          Case{{"--screenshot"}, "--screenshot"}, Case{{"--screenshot", ""}, "--screenshot"}}) {
+                          Case{{"--screenshot"}, "--screenshot"}, Case{{"--screenshot", ""}, "--screenshot"},
+                          Case{{"--scene", ""}, "--scene"}, Case{{"--prefs", ""}, "--prefs"}}) {
         try {
             App::AppOptions::Parse(c.args);
             ADD_FAILURE() << "accepted " << c.args.front();

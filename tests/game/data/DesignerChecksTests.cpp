@@ -32,6 +32,8 @@ TEST(DesignerChecks, ValuesAComponentCannotWorkWithRefuseTheSceneNamingTheField)
         {R"("type": "GridLayoutGroup", "CellSize": [-1, 10])", "GridLayoutGroup", "CellSize"},
         {R"("type": "GridLayoutGroup", "Constraint": "FixedColumnCount", "ConstraintCount": 0)", "GridLayoutGroup",
          "ConstraintCount"},
+        {R"("type": "AudioSource", "Volume": -0.5)", "AudioSource", "Volume"},
+        {R"("type": "AudioSource", "MinDistance": 5, "MaxDistance": 5)", "AudioSource", "MaxDistance"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
