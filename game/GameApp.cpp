@@ -104,7 +104,7 @@ int RunGame(const App::AppOptions& options) {
     loop.OnPhysicsStep([&physics](const Scenes::SceneTime& time) { physics.Step(time.FixedDeltaTime); });
     // SDL's event part runs in every run (the pads' rumble starts it) and turns Ctrl-C into a quit
     // event: a run with no window to close has to take events too, or nothing could stop it.
-    services.Attach(loop, true);
+    services.Attach(loop);
     const std::optional<int> frames = options.Frames ? options.Frames : options.Headless ? std::optional(HeadlessFrames) : std::nullopt;
     bool closing = false;
     bool screenshotWritten = false;

@@ -22,8 +22,8 @@ GameServices::GameServices(Scenes::SceneRuntime& scenes, bool silent)
 
 GameServices::~GameServices() { Tweening::TweenRunner::SetCurrent(nullptr); }
 
-void GameServices::Attach(App::FrameLoop& loop, bool pollsWindow) {
-    loop.OnInput([this, pollsWindow](const Scenes::SceneTime&) { TakeInput(pollsWindow); });
+void GameServices::Attach(App::FrameLoop& loop) {
+    loop.OnInput([this](const Scenes::SceneTime&) { TakeInput(); });
     loop.OnAfterUpdate([this](const Scenes::SceneTime& time) {
         _tweens.Update(time);
         _haptics.Update(time);
@@ -35,11 +35,9 @@ void GameServices::Attach(App::FrameLoop& loop, bool pollsWindow) {
     });
 }
 
-void GameServices::TakeInput(bool pollsWindow) {
-    if (pollsWindow) {
-        const auto polled = _input.PollEvents();
-        if (polled.WindowSize) _input.SetScreenSize(float2(*polled.WindowSize));
-    }
+void GameServices::TakeInput() {
+    const auto polled = _input.PollEvents();
+    if (polled.WindowSize) _input.SetScreenSize(float2(*polled.WindowSize));
     _input.Update();
     const Input::PointerState pointer = _input.Pointer();
     _pointerEvents.ProcessPointer(PrimaryPointer, pointer.Position, pointer.Pressed);

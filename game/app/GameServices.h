@@ -33,15 +33,15 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    // Registers the hooks; call before the drawing hook so the frame's particles are ready.
-    // `pollsWindow`: take SDL's events (the window's, the devices', quit requests such as Ctrl-C).
-    void Attach(App::FrameLoop& loop, bool pollsWindow);
+    // Registers the hooks; call before the drawing hook so the frame's particles are ready. Every
+    // run takes SDL's events: the window's, the devices', and quit requests such as Ctrl-C.
+    void Attach(App::FrameLoop& loop);
 
     Input::InputSystem& GetInput() { return _input; }
     std::span<const Render::Billboard> Particles() const { return _billboards; }
 
 private:
-    void TakeInput(bool pollsWindow);
+    void TakeInput();
 
     Input::InputSystem _input;
     Tweening::TweenRunner _tweens;
