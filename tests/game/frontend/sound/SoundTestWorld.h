@@ -3,9 +3,7 @@
 // an audio engine on a recording backend whose update ends every frame.
 #pragma once
 
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "game/frontend/sound/SoundManager.h"
 #include "tests/game/TempAssetRoot.h"
 #include "tests/support/AudioTestSupport.h"
+#include "tests/support/TempPreferences.h"
 
 namespace Velmora::Tests::SoundSupport {
 
@@ -38,18 +37,14 @@ inline const char* GameScene = R"({ "name": "Game", "objects": [
 
 struct SoundWorld {
     TempAssetRoot assets;
-    std::filesystem::path prefsFolder = std::filesystem::temp_directory_path() /
-                                        ("velmora-sound-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-    std::shared_ptr<Prefs::PreferenceStore> store;
+    TempPreferences preferences;
+    Prefs::PreferenceStore* store = &preferences.Store();
     Scenes::SceneRuntime runtime;
     RecordingBackend* backend = nullptr;
     std::unique_ptr<Audio::AudioEngine> engine;
-    static inline int made = 0;
 
     SoundWorld() {
         RegisterGameTypes();
-        store = std::make_shared<Prefs::PreferenceStore>(prefsFolder / "preferences.db");
-        Prefs::PreferenceStore::SetCurrent(store);
         const std::string half = Bytes(AudioSupport::SilentWav(std::size_t(SoundLength * 8000)));
         const std::string track = Bytes(AudioSupport::SilentWav(std::size_t(MusicLength * 8000)));
         for (const char* name : {"Gold", "Xp", "LevelUp", "Zap"}) assets.Write(std::string("Audio/Test/") + name + ".wav", half);
@@ -69,13 +64,6 @@ struct SoundWorld {
         engine = std::make_unique<Audio::AudioEngine>(std::move(recording));
         runtime.SetSceneBuilder(Scenes::SceneLoader::Builder());
     }
-    ~SoundWorld() {
-        Prefs::PreferenceStore::SetCurrent(nullptr);
-        store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(prefsFolder, ignored);
-    }
-
     void Frame(float delta = 0.1f) {
         runtime.BeginFrame(delta);
         runtime.Update();
