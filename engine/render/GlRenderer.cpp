@@ -32,10 +32,10 @@ out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     mat3 m = mat3(aModel);
-    // Rotation times scale: its inverse transpose is the rotation over the scale, so dividing by
-    // the squared column lengths keeps normals right under stretching without an inverse.
-    vec3 scaleSq = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
-    vNormal = m * (aNormal / scaleSq);
+    // The cofactor matrix points the same way as the inverse transpose (flipped when the model
+    // mirrors), and stays sound when a size of zero flattens one axis away.
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0);
     vWorld = world.xyz;
     vColor = aColor;
     gl_Position = uViewProjection * world;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -200,6 +201,39 @@ TEST_F(GlRendering, BillboardsAndLinesAreOneDrawCallEach) {
     EXPECT_EQ(line[0], 0);
     EXPECT_GT(line[1], 200);
     EXPECT_GT(line[2], 200);
+}
+
+// A size may be zero on one axis (the checks allow it): the face left standing is lit as a thin
+// shape's would be, never black from a normal that scaled away.
+TEST_F(GlRendering, AShapeFlatOnOneAxisIsLitLikeAThinOne) {
+    struct Case {
+        MeshShape shape;
+        float3 size;
+        float3 look;  // from the eye, which stands 5 back along it from the origin
+    };
+    for (const Case& c : {Case{MeshShape::Box, {2, 0, 2}, {0, -1, 0}}, Case{MeshShape::Cylinder, {2, 0, 2}, {0, -1, 0}},
+                          Case{MeshShape::Box, {0, 2, 2}, {-1, 0, 0}}, Case{MeshShape::Sphere, {2, 2, 0}, {0, 0, 1}}}) {
+        Render::CameraView view = Ahead();
+        view.Position = -5.0f * c.look;
+        view.Rotation = glm::quatLookAtLH(c.look, std::abs(c.look.y) > 0.5f ? float3(0, 0, 1) : float3(0, 1, 0));
+        std::array<int, 4> seen[2];
+        for (int thin = 0; thin < 2; ++thin) {
+            float3 size = c.size;
+            for (int axis = 0; axis < 3; ++axis)
+                if (size[axis] == 0.0f && thin) size[axis] = 0.01f;
+            const Render::MeshInstance shape{Render::PlaceUnitMesh(float4x4(1.0f), c.shape, size, float3(0.0f)), {1, 0, 0, 1}};
+            renderer().BeginFrame(view, Black);
+            renderer().DrawMeshes(c.shape, {&shape, 1});
+            renderer().EndFrame();
+            seen[thin] = PixelAt(renderer().ReadPixels(), Width / 2, Height / 2);
+            renderer().Present();
+        }
+        const std::string label = "shape " + std::to_string(int(c.shape)) + " sized " + std::to_string(c.size.x) + " " +
+                                  std::to_string(c.size.y) + " " + std::to_string(c.size.z);
+        EXPECT_TRUE(Mostly(seen[1], 0)) << label << " (thin)";
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(seen[0][size_t(channel)], seen[1][size_t(channel)], 8) << label << ", channel " << channel;
+    }
 }
 
 // Each renderer has its own context; whichever was made last is current on the thread.
