@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -352,10 +353,14 @@ struct GlRenderer::Impl {
             glBindTexture(GL_TEXTURE_2D, texture);
             if (command.Clip) {
                 const Rect2D& clip = *command.Clip;
-                if (clip.Width <= 0 || clip.Height <= 0) continue;
+                // The pixels whose centres the clip holds, as the quads themselves are filled.
+                const auto edge = [](float at) { return GLint(std::ceil(at - 0.5f)); };
+                const GLint left = edge(clip.X), right = edge(clip.X + clip.Width);
+                const GLint top = edge(clip.Y), bottom = edge(clip.Y + clip.Height);
+                if (right <= left || bottom <= top) continue;
                 glEnable(GL_SCISSOR_TEST);
                 // Scissor boxes count from the bottom-left corner.
-                glScissor(GLint(clip.X), GLint(Viewport.y - clip.Y - clip.Height), GLsizei(clip.Width), GLsizei(clip.Height));
+                glScissor(left, GLint(Viewport.y) - bottom, right - left, bottom - top);
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }

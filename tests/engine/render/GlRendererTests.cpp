@@ -138,6 +138,35 @@ TEST_F(GlRendering, InterfaceQuadsCoverTheirPixelsOverTheSceneWithStraightAlpha)
     EXPECT_TRUE(Mostly(PixelAt(frame, 75, 90), 0)) << "clipped away";
 }
 
+// A clip rectangle keeps exactly the pixels whose centres it holds, as a quad of its size would
+// cover, wherever a scaled canvas puts its edges between pixels.
+TEST_F(GlRendering, ClipRectanglesBetweenPixelsKeepThePixelsWhoseCentresTheyHold) {
+    struct Case {
+        Render::Rect2D clip;
+        int firstColumn, lastColumn, firstRow, lastRow;  // kept, inclusive
+    };
+    for (const Case& c : {Case{{60.7f, 30.2f, 10.0f, 20.0f}, 61, 70, 30, 49}, Case{{60.2f, 30.7f, 10.6f, 9.6f}, 60, 70, 31, 39},
+                          Case{{-3.4f, -2.6f, 10.0f, 10.0f}, 0, 6, 0, 6}}) {
+        Render::DrawList2D list;
+        list.AddQuad({0, 0, float(Width), float(Height)}, {0, 1, 0, 1}, nullptr, {0, 0, 1, 1}, c.clip);
+        renderer().BeginFrame(Ahead(), Black);
+        renderer().DrawInterface(list);
+        renderer().EndFrame();
+        const Render::Image2D frame = renderer().ReadPixels();
+        renderer().Present();
+        const std::string label = "clip at " + std::to_string(c.clip.X) + ", " + std::to_string(c.clip.Y);
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const bool inside = x >= c.firstColumn && x <= c.lastColumn && y >= c.firstRow && y <= c.lastRow;
+                if ((PixelAt(frame, x, y)[1] > 128) != inside) {
+                    ADD_FAILURE() << label << ": pixel " << x << ", " << y << (inside ? " not kept" : " kept");
+                    y = Height;
+                    break;
+                }
+            }
+    }
+}
+
 TEST_F(GlRendering, PicturesAreUploadedAgainWhenTheyChangeAndDroppedWhenUnused) {
     Render::Image2D picture;
     picture.Width = 2;
