@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -32,10 +33,10 @@ out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     mat3 m = mat3(aModel);
-    // Rotation times scale: its inverse transpose is the rotation over the scale, so dividing by
-    // the squared column lengths keeps normals right under stretching without an inverse.
-    vec3 scaleSq = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
-    vNormal = m * (aNormal / scaleSq);
+    // The cofactor matrix points the same way as the inverse transpose (flipped when the model
+    // mirrors), and stays sound when a size of zero flattens one axis away.
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0);
     vWorld = world.xyz;
     vColor = aColor;
     gl_Position = uViewProjection * world;
@@ -352,10 +353,14 @@ struct GlRenderer::Impl {
             glBindTexture(GL_TEXTURE_2D, texture);
             if (command.Clip) {
                 const Rect2D& clip = *command.Clip;
-                if (clip.Width <= 0 || clip.Height <= 0) continue;
+                // The pixels whose centres the clip holds, as the quads themselves are filled.
+                const auto edge = [](float at) { return GLint(std::ceil(at - 0.5f)); };
+                const GLint left = edge(clip.X), right = edge(clip.X + clip.Width);
+                const GLint top = edge(clip.Y), bottom = edge(clip.Y + clip.Height);
+                if (right <= left || bottom <= top) continue;
                 glEnable(GL_SCISSOR_TEST);
                 // Scissor boxes count from the bottom-left corner.
-                glScissor(GLint(clip.X), GLint(Viewport.y - clip.Y - clip.Height), GLsizei(clip.Width), GLsizei(clip.Height));
+                glScissor(left, GLint(Viewport.y) - bottom, right - left, bottom - top);
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -137,6 +138,35 @@ TEST_F(GlRendering, InterfaceQuadsCoverTheirPixelsOverTheSceneWithStraightAlpha)
     EXPECT_TRUE(Mostly(PixelAt(frame, 75, 90), 0)) << "clipped away";
 }
 
+// A clip rectangle keeps exactly the pixels whose centres it holds, as a quad of its size would
+// cover, wherever a scaled canvas puts its edges between pixels.
+TEST_F(GlRendering, ClipRectanglesBetweenPixelsKeepThePixelsWhoseCentresTheyHold) {
+    struct Case {
+        Render::Rect2D clip;
+        int firstColumn, lastColumn, firstRow, lastRow;  // kept, inclusive
+    };
+    for (const Case& c : {Case{{60.7f, 30.2f, 10.0f, 20.0f}, 61, 70, 30, 49}, Case{{60.2f, 30.7f, 10.6f, 9.6f}, 60, 70, 31, 39},
+                          Case{{-3.4f, -2.6f, 10.0f, 10.0f}, 0, 6, 0, 6}}) {
+        Render::DrawList2D list;
+        list.AddQuad({0, 0, float(Width), float(Height)}, {0, 1, 0, 1}, nullptr, {0, 0, 1, 1}, c.clip);
+        renderer().BeginFrame(Ahead(), Black);
+        renderer().DrawInterface(list);
+        renderer().EndFrame();
+        const Render::Image2D frame = renderer().ReadPixels();
+        renderer().Present();
+        const std::string label = "clip at " + std::to_string(c.clip.X) + ", " + std::to_string(c.clip.Y);
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const bool inside = x >= c.firstColumn && x <= c.lastColumn && y >= c.firstRow && y <= c.lastRow;
+                if ((PixelAt(frame, x, y)[1] > 128) != inside) {
+                    ADD_FAILURE() << label << ": pixel " << x << ", " << y << (inside ? " not kept" : " kept");
+                    y = Height;
+                    break;
+                }
+            }
+    }
+}
+
 TEST_F(GlRendering, PicturesAreUploadedAgainWhenTheyChangeAndDroppedWhenUnused) {
     Render::Image2D picture;
     picture.Width = 2;
@@ -200,6 +230,39 @@ TEST_F(GlRendering, BillboardsAndLinesAreOneDrawCallEach) {
     EXPECT_EQ(line[0], 0);
     EXPECT_GT(line[1], 200);
     EXPECT_GT(line[2], 200);
+}
+
+// A size may be zero on one axis (the checks allow it): the face left standing is lit as a thin
+// shape's would be, never black from a normal that scaled away.
+TEST_F(GlRendering, AShapeFlatOnOneAxisIsLitLikeAThinOne) {
+    struct Case {
+        MeshShape shape;
+        float3 size;
+        float3 look;  // from the eye, which stands 5 back along it from the origin
+    };
+    for (const Case& c : {Case{MeshShape::Box, {2, 0, 2}, {0, -1, 0}}, Case{MeshShape::Cylinder, {2, 0, 2}, {0, -1, 0}},
+                          Case{MeshShape::Box, {0, 2, 2}, {-1, 0, 0}}, Case{MeshShape::Sphere, {2, 2, 0}, {0, 0, 1}}}) {
+        Render::CameraView view = Ahead();
+        view.Position = -5.0f * c.look;
+        view.Rotation = glm::quatLookAtLH(c.look, std::abs(c.look.y) > 0.5f ? float3(0, 0, 1) : float3(0, 1, 0));
+        std::array<int, 4> seen[2];
+        for (int thin = 0; thin < 2; ++thin) {
+            float3 size = c.size;
+            for (int axis = 0; axis < 3; ++axis)
+                if (size[axis] == 0.0f && thin) size[axis] = 0.01f;
+            const Render::MeshInstance shape{Render::PlaceUnitMesh(float4x4(1.0f), c.shape, size, float3(0.0f)), {1, 0, 0, 1}};
+            renderer().BeginFrame(view, Black);
+            renderer().DrawMeshes(c.shape, {&shape, 1});
+            renderer().EndFrame();
+            seen[thin] = PixelAt(renderer().ReadPixels(), Width / 2, Height / 2);
+            renderer().Present();
+        }
+        const std::string label = "shape " + std::to_string(int(c.shape)) + " sized " + std::to_string(c.size.x) + " " +
+                                  std::to_string(c.size.y) + " " + std::to_string(c.size.z);
+        EXPECT_TRUE(Mostly(seen[1], 0)) << label << " (thin)";
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(seen[0][size_t(channel)], seen[1][size_t(channel)], 8) << label << ", channel " << channel;
+    }
 }
 
 // Each renderer has its own context; whichever was made last is current on the thread.
