@@ -13,7 +13,8 @@ struct Recipe {
     Buffer (*Make)();
 };
 
-// Every sound type but None, each under Sounds/<type name>; the music under Music/.
+// Every short sound type (all but None and the two music types), each under Sounds/<type name>;
+// the music under Music/InGameMusic and Music/Menu.
 std::vector<Recipe> Recipes();
 
 Buffer FightMusic();

@@ -85,11 +85,17 @@ void LobbyMusic::OnGameIsFinishHandler() {
 }
 
 Scenes::Task<> LobbyMusic::FadeOut() {
-    for (;;) {
-        AudioSource* current = _currentTrack.Get();
-        if (!current || current->Volume <= 0.0f) break;
+    // A cross-fade cut short by the end leaves its outgoing track sounding, often the louder one,
+    // so every track still heard fades, not only the current one.
+    const auto sounding = [this] {
+        std::vector<AudioSource*> heard;
+        for (const auto& track : musicTracks)
+            if (AudioSource* source = track.Get(); source && source->IsPlaying() && source->Volume > 0.0f) heard.push_back(source);
+        return heard;
+    };
+    while (!sounding().empty()) {
         co_await Scenes::NextFrame();
-        if (AudioSource* still = _currentTrack.Get()) still->Volume -= Runtime().Time().DeltaTime;
+        for (AudioSource* source : sounding()) source->Volume -= Runtime().Time().DeltaTime;
     }
     for (const auto& track : musicTracks)
         if (AudioSource* source = track.Get()) source->Stop();

@@ -33,8 +33,8 @@ public:
     LoopRange loop;
     float maxVolume = 1.0f;
 
-    // Ends the playlist: the current track fades out by one volume unit per second, then every
-    // track stops.
+    // Ends the playlist: the tracks still heard (the current one, and the outgoing one of a
+    // cross-fade this cuts short) fade out by one volume unit per second, then every track stops.
     void OnGameIsFinishHandler();
 
     bool IsRunning() const { return _playlist != nullptr; }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/scene/FieldError.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frontend/sound/LobbyMusic.h"
 #include "game/frontend/sound/MainMusicLoop.h"
@@ -36,7 +37,13 @@ void RegisterSoundTypes() {
             .Field("dontDestroyOnLoad", &SoundManager::dontDestroyOnLoad)
             .Field("maxMultipleMonoSound", &SoundManager::maxMultipleMonoSound)
             .Field("maxMultipleStereoSound", &SoundManager::maxMultipleStereoSound)
-            .Field("soundData", &SoundManager::soundData);
+            .Field("soundData", &SoundManager::soundData)
+            .Check([](const SoundManager& manager) {
+                if (manager.maxMultipleMonoSound < 0)
+                    throw Scenes::FieldError::At("maxMultipleMonoSound", "a count of sources is not negative");
+                if (manager.maxMultipleStereoSound < 0)
+                    throw Scenes::FieldError::At("maxMultipleStereoSound", "a count of sources is not negative");
+            });
         TypeRegistry::Component<MainMusicLoop>("MainMusicLoop");
         TypeRegistry::Component<LobbyMusic>("LobbyMusic")
             .Field("musicTracks", &LobbyMusic::musicTracks)

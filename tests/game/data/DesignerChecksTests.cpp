@@ -34,6 +34,8 @@ TEST(DesignerChecks, ValuesAComponentCannotWorkWithRefuseTheSceneNamingTheField)
          "ConstraintCount"},
         {R"("type": "AudioSource", "Volume": -0.5)", "AudioSource", "Volume"},
         {R"("type": "AudioSource", "MinDistance": 5, "MaxDistance": 5)", "AudioSource", "MaxDistance"},
+        {R"("type": "SoundManager", "maxMultipleMonoSound": -1)", "SoundManager", "maxMultipleMonoSound"},
+        {R"("type": "SoundManager", "maxMultipleStereoSound": -2)", "SoundManager", "maxMultipleStereoSound"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);

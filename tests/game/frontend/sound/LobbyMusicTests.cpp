@@ -142,5 +142,27 @@ TEST(LobbyMusic, FinishingFadesTheCurrentTrackOutThenStopsEveryTrack) {
     EXPECT_EQ(lobby.Playing(), 0);
 }
 
+TEST(LobbyMusic, FinishingDuringACrossFadeFadesTheOutgoingTrackTooInsteadOfCuttingIt) {
+    Lobby lobby(2);
+    lobby.Start();
+    lobby.audio.Frames(31);
+    AudioSource* outgoing = lobby.music.CurrentTrack();
+    ASSERT_NE(outgoing, nullptr);
+    int frames = 0;
+    while (lobby.music.CurrentTrack() == outgoing && frames++ < 600) lobby.audio.Frame(0.1f);
+    AudioSource* incoming = lobby.music.CurrentTrack();
+    ASSERT_NE(incoming, outgoing);
+    lobby.audio.Frame(0.1f);  // 0.1 of the 0.5 s fade: the outgoing track is still the loud one
+    const float loud = outgoing->Volume;
+    ASSERT_NEAR(loud, 0.8f * 0.8f, 1e-5);
+
+    lobby.music.OnGameIsFinishHandler();
+    lobby.audio.Frames(2);
+    EXPECT_TRUE(outgoing->IsPlaying()) << "the loud track fades like the current one";
+    EXPECT_NEAR(outgoing->Volume, loud - 0.2f, 1e-5);
+    lobby.audio.Frames(6);
+    EXPECT_EQ(lobby.Playing(), 0);
+}
+
 }  // namespace
 }  // namespace Velmora::Tests
