@@ -191,8 +191,13 @@ void ParticleEmitter::Emit(int count) {
 bool ParticleEmitter::Simulate(float deltaTime, const float3& gravity) {
     if (deltaTime > 0.0f) {
         float3 acceleration = gravity * GravityModifier;
-        if (SimulationSpace == ParticleSimulationSpace::Local)
-            acceleration = glm::inverse(GetTransform().Rotation()) * acceleration;
+        if (SimulationSpace == ParticleSimulationSpace::Local) {
+            // Into the object's own units: its scale stretches them when they are drawn, so the
+            // world's pull must be divided by it, not only turned.
+            const glm::mat3 toWorld(GetTransform().LocalToWorld());
+            const float3 local = glm::determinant(toWorld) != 0.0f ? glm::inverse(toWorld) * acceleration : float3(0.0f);
+            acceleration = std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z) ? local : float3(0.0f);
+        }
         _particles.Step(deltaTime, acceleration);
         if (_emitting) Emit(CountBirths(deltaTime));
     }
