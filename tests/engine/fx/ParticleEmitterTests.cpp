@@ -211,6 +211,14 @@ TEST_F(ParticleEmitters, NoMoreThanMaxParticlesLiveAndBirthsBeyondAreDropped) {
     // held back comes later.
     EXPECT_EQ(Counts(6), (std::vector<int>{20, 20, 20, 20, 0, 0}));
     EXPECT_EQ(billboards.size(), 0u);
+
+    // Bursts that add up past what an int holds still fill the room, however many cycles a
+    // frame spans.
+    emitter.Stop(true);
+    emitter.Duration = 0.1f;
+    emitter.Bursts = {{0, 1'000'000'000}};
+    Start();
+    EXPECT_EQ(Counts(1), (std::vector<int>{20}));
 }
 
 TEST_F(ParticleEmitters, TheStopActionRunsOnceWhenTheLastParticleDies) {
