@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -116,7 +117,8 @@ void ParticleEmitter::OnDisable() {
 }
 
 int ParticleEmitter::CountBirths(float deltaTime) {
-    int births = 0;
+    // Wide, and capped on the way out: bursts of a frame that spans many cycles can add up past an int.
+    int64_t births = 0;
     double remaining = deltaTime;
     const double duration = Duration;
     // One pass per cycle the frame touches: a long frame of a short looping emitter fires the
@@ -141,7 +143,8 @@ int ParticleEmitter::CountBirths(float deltaTime) {
     // keeps that from costing a particle.
     const double whole = std::floor(_rateCarry + 1e-6);
     _rateCarry -= whole;
-    return births + static_cast<int>(std::min(whole, 1e9));
+    births += static_cast<int64_t>(std::min(whole, 1e9));
+    return static_cast<int>(std::min<int64_t>(births, std::numeric_limits<int>::max()));
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -191,8 +194,13 @@ void ParticleEmitter::Emit(int count) {
 bool ParticleEmitter::Simulate(float deltaTime, const float3& gravity) {
     if (deltaTime > 0.0f) {
         float3 acceleration = gravity * GravityModifier;
-        if (SimulationSpace == ParticleSimulationSpace::Local)
-            acceleration = glm::inverse(GetTransform().Rotation()) * acceleration;
+        if (SimulationSpace == ParticleSimulationSpace::Local) {
+            // Into the object's own units: its scale stretches them when they are drawn, so the
+            // world's pull must be divided by it, not only turned.
+            const glm::mat3 toWorld(GetTransform().LocalToWorld());
+            const float3 local = glm::determinant(toWorld) != 0.0f ? glm::inverse(toWorld) * acceleration : float3(0.0f);
+            acceleration = std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z) ? local : float3(0.0f);
+        }
         _particles.Step(deltaTime, acceleration);
         if (_emitting) Emit(CountBirths(deltaTime));
     }

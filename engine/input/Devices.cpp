@@ -76,16 +76,20 @@ std::optional<int> Touchscreen::Press(int64_t fingerId, const float2& position) 
         Move(fingerId, position);
         return slot;
     }
+    const bool first = std::none_of(_touches.begin(), _touches.end(), [](const Touch& t) { return t.Pressed; });
+    // A finger that lands beside others keeps out of the lifted primary's slot while another is
+    // free: the pointer reads that slot, and it must stay the primary's lift, not become a press.
+    std::optional<int> free;
     for (int slot = 0; slot < MaxTouches; ++slot) {
-        Touch& touch = _touches[size_t(slot)];
-        if (touch.Pressed) continue;
-        const bool first = std::none_of(_touches.begin(), _touches.end(), [](const Touch& t) { return t.Pressed; });
-        touch = Touch{fingerId, position, true};
-        if (first) _primary = slot;
-        NotifyChanged();
-        return slot;
+        if (_touches[size_t(slot)].Pressed) continue;
+        if (!free || *free == _primary) free = slot;
+        if (first || slot != _primary) break;
     }
-    return std::nullopt;
+    if (!free) return std::nullopt;
+    _touches[size_t(*free)] = Touch{fingerId, position, true};
+    if (first) _primary = *free;
+    NotifyChanged();
+    return free;
 }
 
 void Touchscreen::Move(int64_t fingerId, const float2& position) {

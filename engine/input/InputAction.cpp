@@ -37,6 +37,7 @@ void InputAction::OnEnable() {
 void InputAction::OnDisable() {
     _resolved = false;
     _sources.clear();
+    _valueBinding = nullptr;
     if (_phase == InputActionPhase::Waiting) return;
     _phase = InputActionPhase::Waiting;
     _value = float4(0.0f);
@@ -118,13 +119,45 @@ void InputAction::Send(Notice& notice, InputActionPhase phase) {
     notice.Invoke(context);
 }
 
+void InputAction::PassThroughFrom(const Source& source, const float4& value) {
+    _value = value;
+    _valueBinding = source.Binding;
+    _valueControl = source.Binding->IsComposite() ? ControlRef{nullptr, -1} : source.Controls.front();
+    _phase = InputActionPhase::Performed;
+    Send(Performed, InputActionPhase::Performed);
+}
+
+void InputAction::PassThroughResolved() {
+    if (_phase == InputActionPhase::Waiting) return;
+    for (const Source& source : _sources) {
+        if (source.Binding != _valueBinding) continue;
+        if (!source.Binding->IsComposite() &&
+            (source.Controls.front().Device != _valueControl.Device || source.Controls.front().Id != _valueControl.Id))
+            continue;
+        // Still bound: a part that left with its device changes the value like any change.
+        if (source.Last != _value) PassThroughFrom(source, source.Last);
+        return;
+    }
+    // The control that gave the value has gone (its device left, or the filter dropped it); one
+    // that had come back to rest leaves nothing to end.
+    if (_value == float4(0.0f)) return;
+    _phase = InputActionPhase::Waiting;
+    _value = float4(0.0f);
+    _valueBinding = nullptr;
+    Send(Cancelled, InputActionPhase::Cancelled);
+}
+
 void InputAction::Evaluate(bool enabling) {
     if (!Enabled()) return;
     const bool resolved = ResolveIfStale();
 
     if (_type == InputActionType::PassThrough) {
         if (resolved) {
-            if (!enabling || !_initialStateCheck) return;
+            if (!enabling) {
+                PassThroughResolved();
+                return;
+            }
+            if (!_initialStateCheck) return;
             // The state as it is: the strongest actuated control, once.
             const Source* strongest = nullptr;
             float magnitude = 0.0f;
@@ -136,9 +169,7 @@ void InputAction::Evaluate(bool enabling) {
                 }
             }
             if (!strongest) return;
-            _value = strongest->Last;
-            _phase = InputActionPhase::Performed;
-            Send(Performed, InputActionPhase::Performed);
+            PassThroughFrom(*strongest, strongest->Last);
             return;
         }
         const InputActionAsset& asset = _map->Asset();
@@ -146,9 +177,7 @@ void InputAction::Evaluate(bool enabling) {
             const float4 now = Read(_sources[i]).Value;
             if (now == _sources[i].Last) continue;
             _sources[i].Last = now;
-            _value = now;
-            _phase = InputActionPhase::Performed;
-            Send(Performed, InputActionPhase::Performed);
+            PassThroughFrom(_sources[i], now);
             // A handler that removed a device has left the remaining sources pointing at it; the
             // next round resolves them again.
             if (!Enabled() || _resolvedDevices != asset.System().DevicesVersion() || _resolvedFilter != asset.FilterVersion())

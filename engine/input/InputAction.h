@@ -97,6 +97,8 @@ private:
     void Evaluate(bool enabling);
     bool ResolveIfStale();
     Sample Read(const Source& source) const;
+    void PassThroughFrom(const Source& source, const float4& value);
+    void PassThroughResolved();
     void Send(Notice& notice, InputActionPhase phase);
 
     InputActionMap* _map;
@@ -112,6 +114,10 @@ private:
     bool _resolved = false;
     InputActionPhase _phase = InputActionPhase::Waiting;
     float4 _value{0.0f};
+    // A pass-through's value came from this binding (and, for a plain one, this control), so that
+    // a new resolve can tell whether that control has gone.
+    const InputBinding* _valueBinding = nullptr;
+    ControlRef _valueControl{nullptr, -1};
 };
 
 template <class T>

@@ -5,7 +5,8 @@
 //                point (0.5), cancelled on release (below the press point, or back to rest when it
 //                never got there). Every started is closed by exactly one cancelled.
 //   PassThrough  performed on every change of any bound control, with that control's value; no
-//                disambiguation between controls, no started.
+//                disambiguation between controls, no started. Cancelled when the control that
+//                gave a non-zero value stops being bound (its device left, or the filter dropped it).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The touch screen: up to MaxTouches fingers, each a slot with a position (window pixels, top-left
 // origin) and whether it is down. A finger keeps its slot from touch to lift; a lifted slot keeps
-// its last position and is free for the next finger.
+// its last position and is free for the next finger (one landing while others are down takes the
+// lifted primary's slot only when no other is free).
 #pragma once
 
 #include <array>

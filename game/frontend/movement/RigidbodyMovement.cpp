@@ -95,6 +95,8 @@ void RigidbodyMovement::LateTick() {
 void RigidbodyMovement::Pause() {
     if (ScenePhysics::Rigidbody* body = _rigidbody.Get()) body->Constraints = ScenePhysics::RigidbodyConstraints::FreezeAll;
     _canMove = false;
+    // The next frame's physics steps come before its update, and a Play may come first.
+    _movement = float3(0.0f);
 }
 
 void RigidbodyMovement::Play() {

@@ -2,7 +2,7 @@
 // speed and the frame time; each physics step turns the plan into an instant velocity change
 // (100 times the plan, clamped to MaxForce per axis, times ForceMultiplierDefault) after braking a
 // body that is faster than MaxVelocity to three quarters of its velocity, and rolls the body about
-// its z axis against the sideways direction (TorqueMultiplierDefault). The late update keeps the
+// the world's z axis against the sideways direction (TorqueMultiplierDefault). The late update keeps the
 // body inside the arena (x and z within 20 of the centre, y within -1..8.5).
 #pragma once
 

@@ -211,6 +211,14 @@ TEST_F(ParticleEmitters, NoMoreThanMaxParticlesLiveAndBirthsBeyondAreDropped) {
     // held back comes later.
     EXPECT_EQ(Counts(6), (std::vector<int>{20, 20, 20, 20, 0, 0}));
     EXPECT_EQ(billboards.size(), 0u);
+
+    // Bursts that add up past what an int holds still fill the room, however many cycles a
+    // frame spans.
+    emitter.Stop(true);
+    emitter.Duration = 0.1f;
+    emitter.Bursts = {{0, 1'000'000'000}};
+    Start();
+    EXPECT_EQ(Counts(1), (std::vector<int>{20}));
 }
 
 TEST_F(ParticleEmitters, TheStopActionRunsOnceWhenTheLastParticleDies) {
@@ -316,18 +324,22 @@ TEST_F(ParticleEmitters, GravityPullsWorldDownwardsInEitherSpace) {
     emitter.Bursts = {{0, 1}};
     emitter.GravityModifier = 2;
     runner.Gravity = {0, -4, 0};
-    // The object lies on its side, so its own down is not the world's.
+    // The object lies on its side, so its own down is not the world's; scaled, its units are not
+    // the world's either.
     object.GetTransform().LocalRotation = glm::angleAxis(glm::radians(90.0f), float3(0, 0, 1));
-    for (auto space : {ParticleSimulationSpace::World, ParticleSimulationSpace::Local}) {
-        SCOPED_TRACE(int(space));
-        emitter.Stop(true);
-        emitter.SimulationSpace = space;
-        Start();
-        Frame();  // born at rest at the origin
-        Frame();  // v = -8 * 0.25 = -2, moved -2 * 0.25
-        ASSERT_EQ(billboards.size(), 1u);
-        EXPECT_NEAR(billboards[0].Position.x, 0.0f, 1e-5f);
-        EXPECT_NEAR(billboards[0].Position.y, -0.5f, 1e-5f);
+    for (float scale : {1.0f, 2.0f}) {
+        object.GetTransform().LocalScale = float3(scale);
+        for (auto space : {ParticleSimulationSpace::World, ParticleSimulationSpace::Local}) {
+            SCOPED_TRACE(::testing::Message() << "space " << int(space) << ", scale " << scale);
+            emitter.Stop(true);
+            emitter.SimulationSpace = space;
+            Start();
+            Frame();  // born at rest at the origin
+            Frame();  // v = -8 * 0.25 = -2, moved -2 * 0.25
+            ASSERT_EQ(billboards.size(), 1u);
+            EXPECT_NEAR(billboards[0].Position.x, 0.0f, 1e-5f);
+            EXPECT_NEAR(billboards[0].Position.y, -0.5f, 1e-5f);
+        }
     }
 }
 

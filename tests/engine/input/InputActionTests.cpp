@@ -272,6 +272,33 @@ TEST(InputActions, AHandlerThatRemovesAGamepadEndsTheLookAtItsOtherControls) {
     EXPECT_TRUE(input.Gamepads().empty());
 }
 
+TEST(InputActions, APassThroughWhoseControlLeavesMidPressIsCancelled) {
+    InputSystem input;
+    auto set = InputActionAsset::Parse(R"({ "name": "Pad", "maps": [ { "name": "UI",
+        "actions": [ { "name": "Submit", "type": "PassThrough", "valueType": "Button" } ],
+        "bindings": [ { "action": "Submit", "path": "<Gamepad>/buttonSouth" },
+                      { "action": "Submit", "path": "<Keyboard>/enter" } ] } ] })",
+                                       "Input/Pad.json", input);
+    InputAction& submit = *set->FindAction("Submit");
+    NoticeLog log;
+    log.Watch(submit);
+    set->Enable();
+    {
+        VirtualGamepad pad(input);
+        pad->SetButton(GamepadButton::South, true);
+        EXPECT_EQ(log.Take(), (Strings{"Submit performed 1,0"}));
+    }
+    EXPECT_EQ(log.Take(), (Strings{"Submit cancelled 0,0"})) << "a pad pulled out mid-press must not hold the press";
+    EXPECT_EQ(submit.Phase(), InputActionPhase::Waiting);
+    EXPECT_EQ(submit.ReadValue<float>(), 0.0f);
+
+    // A device that did not give the value may come and go without a word.
+    input.GetKeyboard().SetKey(Key::Enter, true);
+    { VirtualGamepad other(input); }
+    EXPECT_EQ(log.Take(), (Strings{"Submit performed 1,0"}));
+    EXPECT_EQ(submit.ReadValue<float>(), 1.0f);
+}
+
 TEST(InputActions, ReadingAnActionAsAnotherTypeThrowsNamingIt) {
     Fixture f;
     f.set->Enable();

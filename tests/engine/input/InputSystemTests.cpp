@@ -159,6 +159,17 @@ TEST(InputSystem, PointerFollowsTheLastUsedOfMouseAndTouch) {
     EXPECT_FALSE(pointer.Pressed);
     EXPECT_EQ(pointer.Position, float2(300.0f, 400.0f));
 
+    // A finger that lands while another is down is no pointer, even in the primary's lifted slot.
+    touch.Press(3, {500.0f, 100.0f});
+    touch.Press(4, {20.0f, 30.0f});
+    touch.Release(3);
+    touch.Press(5, {600.0f, 200.0f});
+    pointer = input.Pointer();
+    EXPECT_FALSE(pointer.Pressed);
+    EXPECT_EQ(pointer.Position, float2(500.0f, 100.0f));
+    touch.Release(4);
+    touch.Release(5);
+
     input.GetMouse().SetPosition({70.0f, 80.0f});
     EXPECT_FALSE(input.Pointer().IsTouch);
     EXPECT_EQ(input.Pointer().Position, float2(70.0f, 80.0f));

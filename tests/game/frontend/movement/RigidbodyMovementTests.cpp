@@ -147,6 +147,20 @@ TEST(RigidbodyMovement, APausedMoverPlansNothingAndHoldsTheBody) {
     EXPECT_GT(b.body.LinearVelocity().x, 16.0f);
 }
 
+TEST(RigidbodyMovement, PausingDropsThePlanOfTheUpdateBefore) {
+    // Paused and played again in one frame: the next frame's physics steps come before its update.
+    Body b;
+    RigidbodyMovement mover(b.controller, Settings());
+    mover.Tick({1, 0, 0});
+    mover.Pause();
+    EXPECT_EQ(mover.PlannedMovement(), float3(0.0f));
+    mover.Play();
+    mover.FixedTick();
+    b.s.Steps(1);
+    EXPECT_EQ(b.body.LinearVelocity(), float3(0.0f));
+    EXPECT_EQ(b.body.AngularVelocity(), float3(0.0f));
+}
+
 TEST(RigidbodyMovement, LateTickKeepsTheBodyInsideTheArena) {
     struct Case {
         float3 at;
