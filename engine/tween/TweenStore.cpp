@@ -253,6 +253,9 @@ void TweenStore::Sweep(uint32_t sequence, int64_t cycle, double time, bool silen
         if (slot.Loop != LoopType::Yoyo) {
             RewindChildren(sequence);
             slot.SequenceTime = -1;
+        } else if (slot.SequenceCycle % 2 == 0) {
+            // A way out again: callbacks at the very start are passed going forwards too.
+            slot.SequenceTime = -1;
         }
     }
     MoveChildren(sequence, time, silent);
