@@ -452,7 +452,8 @@ void TweenStore::PrependInterval(uint32_t sequence, double seconds) {
     TweenSlot& slot = SequenceForPlacing(sequence);
     for (SequenceEntry& entry : slot.Entries) entry.Start += seconds;
     slot.CycleDuration += seconds;
-    slot.LastPlacedStart += seconds;
+    // With nothing placed a join still goes to 0.
+    if (!slot.Entries.empty()) slot.LastPlacedStart += seconds;
 }
 
 }  // namespace Velmora::Tweening::Detail

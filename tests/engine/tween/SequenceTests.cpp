@@ -66,6 +66,13 @@ TEST_F(SequenceTest, PrependIntervalMovesEverythingLater) {
     s.Append(Linear(a, 1.0f, 1.0f)).PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     EXPECT_THAT(Track(a, 3), ElementsAre(0.0f, 0.0f, 0.25f));
+
+    // With nothing placed yet there is nothing to move: a join still lands at 0.
+    float b = 0;
+    Sequence empty = runner.CreateSequence();
+    empty.PrependInterval(0.5f).Join(Linear(b, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(empty.Duration(), 1.0f);
+    EXPECT_THAT(Track(b, 2), ElementsAre(0.25f, 0.5f));
 }
 
 TEST_F(SequenceTest, LoopsRestartAndYoyoTheWholeTimeline) {
