@@ -51,7 +51,10 @@ Tween& Tween::SetEase(Ease ease) {
 Tween& Tween::SetDelay(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0.0f)
         throw std::invalid_argument("A tween's delay must be a finite number of seconds >= 0, got " + std::to_string(seconds));
-    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) { slot.Delay = seconds; });
+    // The delay is over for a started tween; changing it then would move it along its cycle.
+    Edit(Live(), _index, _generation, [&](Detail::TweenSlot& slot) {
+        if (!slot.Started) slot.Delay = seconds;
+    });
     return *this;
 }
 

@@ -1,5 +1,6 @@
 // A handle to a tween of a TweenRunner: the settings are chained on it after creation, in the
-// frame the tween is made, and it reads inactive once the tween has completed or been killed.
+// frame the tween is made, and it reads inactive once the tween has completed or been killed (one
+// placed in a sequence once its sequence has, since later cycles play it again).
 //
 //   Tween t = runner.To(get, set, 1.0f, 0.3f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete(done);
 //   t.Kill();

@@ -253,6 +253,9 @@ void TweenStore::Sweep(uint32_t sequence, int64_t cycle, double time, bool silen
         if (slot.Loop != LoopType::Yoyo) {
             RewindChildren(sequence);
             slot.SequenceTime = -1;
+        } else if (slot.SequenceCycle % 2 == 0) {
+            // A way out again: callbacks at the very start are passed going forwards too.
+            slot.SequenceTime = -1;
         }
     }
     MoveChildren(sequence, time, silent);
@@ -449,7 +452,8 @@ void TweenStore::PrependInterval(uint32_t sequence, double seconds) {
     TweenSlot& slot = SequenceForPlacing(sequence);
     for (SequenceEntry& entry : slot.Entries) entry.Start += seconds;
     slot.CycleDuration += seconds;
-    slot.LastPlacedStart += seconds;
+    // With nothing placed a join still goes to 0.
+    if (!slot.Entries.empty()) slot.LastPlacedStart += seconds;
 }
 
 }  // namespace Velmora::Tweening::Detail

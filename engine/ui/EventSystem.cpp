@@ -90,9 +90,21 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Scenes::SceneRuntime& r
 
 std::vector<RaycastResult> EventSystem::RaycastAll(float2 position) const { return RaycastAll(_runtime, position); }
 
+void EventSystem::Refresh(PointerState& state) {
+    PointerEventData& data = state.Data;
+    data.PointerCurrentRaycast.Object = state.CurrentHit.Get();
+    data.PointerCurrentRaycast.Target = data.PointerCurrentRaycast.Object ? state.CurrentGraphic.Get() : nullptr;
+    data.PointerPressRaycast.Object = state.PressHit.Get();
+    data.PointerPressRaycast.Target = data.PointerPressRaycast.Object ? state.PressGraphic.Get() : nullptr;
+    data.PointerPress = state.Press.Get();
+    data.PointerDrag = state.Drag.Get();
+}
+
 const PointerEventData* EventSystem::Pointer(int pointerId) const {
     const auto it = _pointers.find(pointerId);
-    return it == _pointers.end() || !it->second.Known ? nullptr : &it->second.Data;
+    if (it == _pointers.end() || !it->second.Known) return nullptr;
+    Refresh(it->second);
+    return &it->second.Data;
 }
 
 void EventSystem::ProcessPointer(int pointerId, float2 position, bool pressed) {
@@ -104,6 +116,8 @@ void EventSystem::ProcessPointer(int pointerId, float2 position, bool pressed) {
     state.Known = true;
     const std::vector<RaycastResult> hits = RaycastAll(position);
     data.PointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    state.CurrentHit = data.PointerCurrentRaycast.Object;
+    state.CurrentGraphic = data.PointerCurrentRaycast.Target;
     Scenes::SceneObject* over = data.PointerCurrentRaycast.Object;
 
     data.PointerPressRaycast.Object = state.PressHit.Get();

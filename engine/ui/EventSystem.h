@@ -46,7 +46,8 @@ public:
     // Every hit at a window pixel, topmost first.
     std::vector<RaycastResult> RaycastAll(float2 position) const;
     static std::vector<RaycastResult> RaycastAll(const Scenes::SceneRuntime& runtime, float2 position);
-    // What the event system knows of a pointer, or null before its first report.
+    // What the event system knows of a pointer, or null before its first report. Objects and
+    // graphics destroyed since the report read as null.
     const PointerEventData* Pointer(int pointerId) const;
 
 private:
@@ -56,13 +57,20 @@ private:
         bool Pressed = false;
         Scenes::Handle<Scenes::SceneObject> Press;
         Scenes::Handle<Scenes::SceneObject> Drag;
-        // What the press hit, so the data kept from the press never points at something freed.
+        // What the press and the last report hit, so the data kept between reports never points
+        // at something freed.
         Scenes::Handle<Scenes::SceneObject> PressHit;
         Scenes::Handle<Graphic> PressGraphic;
+        Scenes::Handle<Scenes::SceneObject> CurrentHit;
+        Scenes::Handle<Graphic> CurrentGraphic;
     };
 
+    // Points the kept data at what still exists of what the handles name.
+    static void Refresh(PointerState& state);
+
     Scenes::SceneRuntime& _runtime;
-    std::map<int, PointerState> _pointers;
+    // Mutable so that reading a pointer can drop what was destroyed since its report.
+    mutable std::map<int, PointerState> _pointers;
 };
 
 }  // namespace Velmora::Ui

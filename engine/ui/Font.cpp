@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace Velmora::Ui {
 
@@ -102,7 +103,21 @@ uint64_t Font::AtlasGrowths() { return atlasGrowths; }
 
 void Font::Place(Glyph& glyph, const std::vector<uint8_t>& alpha, int width, int height) {
     Render::Image2D& atlas = *_atlas;
-    if (width + 2 > atlas.Width) return;  // no glyph is this wide at sizes text uses
+    if (width + 2 > atlas.Width) {
+        // A glyph wider than the atlas (a title on a big window) widens it; every placed glyph keeps
+        // its pixel position, but the fractions that locate them change, as when growing downwards.
+        int wider = atlas.Width;
+        while (width + 2 > wider) wider *= 2;
+        std::vector<uint8_t> pixels(size_t(wider) * size_t(atlas.Height) * 4, 0);
+        for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+        const size_t oldRow = size_t(atlas.Width) * 4;
+        for (int y = 0; y < atlas.Height; ++y)
+            std::copy_n(atlas.Pixels.begin() + std::ptrdiff_t(size_t(y) * oldRow), oldRow,
+                        pixels.begin() + std::ptrdiff_t(size_t(y) * size_t(wider) * 4));
+        atlas.Width = wider;
+        atlas.Pixels = std::move(pixels);
+        ++atlasGrowths;
+    }
     if (_shelfX + width + 1 > atlas.Width) {
         _shelfX = 1;
         _shelfY += _shelfHeight + 1;

@@ -25,7 +25,8 @@ struct PointerEventData {
     float2 PressPosition{0.0f};
     // The object that received the press (the handler of down or, lacking one, of click).
     Scenes::SceneObject* PointerPress = nullptr;
-    // The object being dragged (the handler of drag), while one is.
+    // The handler of drag above the press's hit, from the press to the release; Dragging tells
+    // whether the drag has begun.
     Scenes::SceneObject* PointerDrag = nullptr;
     bool Dragging = false;
     bool EligibleForClick = false;

@@ -66,6 +66,13 @@ TEST_F(SequenceTest, PrependIntervalMovesEverythingLater) {
     s.Append(Linear(a, 1.0f, 1.0f)).PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     EXPECT_THAT(Track(a, 3), ElementsAre(0.0f, 0.0f, 0.25f));
+
+    // With nothing placed yet there is nothing to move: a join still lands at 0.
+    float b = 0;
+    Sequence empty = runner.CreateSequence();
+    empty.PrependInterval(0.5f).Join(Linear(b, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(empty.Duration(), 1.0f);
+    EXPECT_THAT(Track(b, 2), ElementsAre(0.25f, 0.5f));
 }
 
 TEST_F(SequenceTest, LoopsRestartAndYoyoTheWholeTimeline) {
@@ -86,10 +93,25 @@ TEST_F(SequenceTest, LoopsRestartAndYoyoTheWholeTimeline) {
         s.SetLoops(2, c.type);
         const std::vector<float> seen = Track(a, 8);
         for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], c.values[i], 1e-5f) << i;
-        // Callbacks run going forwards only: once per cycle restarting, once in all for yoyo.
+        // Callbacks run going forwards only: once per cycle restarting, once in all for two yoyo cycles.
         EXPECT_EQ(passes, c.type == LoopType::Restart ? 2 : 1);
         EXPECT_FALSE(s.IsActive());
     }
+}
+
+TEST_F(SequenceTest, EveryForwardYoyoCycleRunsEveryCallbackOnce) {
+    Sequence s = runner.CreateSequence();
+    s.AppendCallback([&] { trace.push_back("start@" + At()); })
+        .AppendInterval(0.5f)
+        .AppendCallback([&] { trace.push_back("middle@" + At()); })
+        .AppendInterval(0.5f)
+        .AppendCallback([&] { trace.push_back("end@" + At()); });
+    s.SetLoops(3, LoopType::Yoyo);
+    Frames(13);
+    // Out in frames 1-4, back in 5-8, out again from the end of frame 8; a callback at the very
+    // start is no exception.
+    EXPECT_THAT(trace, ElementsAre("start@1", "middle@2", "end@4", "start@8", "middle@10", "end@12"));
+    EXPECT_FALSE(s.IsActive());
 }
 
 TEST_F(SequenceTest, NestedSequencesRewindWithTheirParent) {

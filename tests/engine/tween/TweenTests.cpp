@@ -51,14 +51,19 @@ TEST_F(TweenTest, DefaultEaseIsOutQuad) {
 
 TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadAfterIt) {
     float value = 0.0f;
-    Traced(Linear(value, 10.0f, 1.0f).SetDelay(0.5f), "t");
+    Tween tween = Traced(Linear(value, 10.0f, 1.0f).SetDelay(0.5f), "t");
     Frame();
     EXPECT_TRUE(trace.empty());
     value = 2.0f;  // changed while the tween waits: the tween starts from here
     Frame(0.5f);   // 0.25 of delay left, 0.25 of play
     EXPECT_THAT(trace, ElementsAre("t:start", "t:update"));
     EXPECT_NEAR(value, 4.0f, 1e-5f);
-    Frames(3);
+    // Once started, a new delay is too late to hold it back or move it along.
+    tween.SetDelay(0.0f);
+    Frame();
+    EXPECT_NEAR(value, 6.0f, 1e-5f);
+    tween.SetDelay(5.0f);
+    Frames(2);
     EXPECT_NEAR(value, 10.0f, 1e-5f);
     EXPECT_THAT(trace, ElementsAre("t:start", "t:update", "t:update", "t:update", "t:update", "t:complete", "t:kill"));
 }

@@ -344,4 +344,28 @@ TEST_F(UiEvents, ThePressHitOfADragNeverNamesAnObjectOrGraphicDestroyedSince) {
     EXPECT_EQ(Take().back(), "List.end");
 }
 
+TEST_F(UiEvents, APointerReadBetweenReportsNamesNothingDestroyedSince) {
+    auto& panel = ui.Element("Panel", nullptr, {0, 0, 400, 400});
+    panel.AddComponent<Listener>();
+    auto& row = ui.Element("Row", &panel, {0, 0, 400, 100});
+    ui.Pointer(50, 50, true);
+    ui.Pointer(50, 80, true);  // dragging the panel by its row
+    const PointerEventData* held = ui.events.Pointer(0);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->PointerCurrentRaycast.Object, &row);
+    EXPECT_EQ(held->PointerDrag, &panel);
+
+    // A scene load, say, takes the whole panel before the next report.
+    ui.runtime.Destroy(panel);
+    ui.runtime.EndOfFrame();
+    held = ui.events.Pointer(0);
+    EXPECT_EQ(held->PointerCurrentRaycast.Object, nullptr);
+    EXPECT_EQ(held->PointerCurrentRaycast.Target, nullptr);
+    EXPECT_EQ(held->PointerPressRaycast.Object, nullptr);
+    EXPECT_EQ(held->PointerPressRaycast.Target, nullptr);
+    EXPECT_EQ(held->PointerPress, nullptr);
+    EXPECT_EQ(held->PointerDrag, nullptr);
+    EXPECT_TRUE(held->Dragging);  // still held: the drag ends at the release
+}
+
 }  // namespace

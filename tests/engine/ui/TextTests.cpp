@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,31 @@ TEST(UiText, TextOnACanvasIsDrawnFromTheGlyphAtlasAtTheWindowsPixelSize) {
     EXPECT_EQ(list.Commands()[0].Image, &Font::Get("DejaVuSans", 40)->Atlas());
     EXPECT_NEAR(text.PreferredSize().x, small.x, 1.0f);
     EXPECT_NEAR(text.PreferredSize().y, small.y, 1.0f);
+}
+
+TEST(UiText, AGlyphWiderThanTheAtlasWidensItInsteadOfVanishing) {
+    // A title at a big window's scale: its glyphs can be wider than the atlas began.
+    TextStyle style;
+    style.PixelSize = 700.0f;
+    Font* font = nullptr;
+    const uint64_t growths = Font::AtlasGrowths();
+    const std::vector<PlacedGlyph> glyphs = TextLayout::Layout("W", style, {0, 0, 2000, 1000}, &font);
+    ASSERT_EQ(glyphs.size(), 1u);
+    const Render::Image2D& atlas = font->Atlas();
+    EXPECT_GT(glyphs[0].Screen.Width, 512.0f);
+    EXPECT_GT(Font::AtlasGrowths(), growths);
+    // The uvs lie in the atlas and cover the glyph's ink.
+    const Render::Rect2D uv = glyphs[0].Uv;
+    ASSERT_LE(uv.X + uv.Width, 1.0f);
+    ASSERT_LE(uv.Y + uv.Height, 1.0f);
+    const int x0 = int(uv.X * float(atlas.Width)), y0 = int(uv.Y * float(atlas.Height));
+    const int w = int(std::lround(uv.Width * float(atlas.Width))), h = int(std::lround(uv.Height * float(atlas.Height)));
+    EXPECT_EQ(w, int(glyphs[0].Screen.Width));
+    EXPECT_EQ(h, int(glyphs[0].Screen.Height));
+    int inked = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) inked += atlas.Pixels[(size_t(y) * size_t(atlas.Width) + size_t(x)) * 4 + 3] > 128;
+    EXPECT_GT(inked, w * h / 10);
 }
 
 TEST(UiText, AFaceThatDoesNotExistIsNamedInTheError) {
