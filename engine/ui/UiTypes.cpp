@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
+#include <cmath>
 #include <mutex>
 
 #include "engine/scene/FieldError.h"
@@ -18,6 +19,10 @@
 namespace Velmora::Ui {
 
 namespace {
+
+void CheckFontSize(float size) {
+    if (!(size > 0.0f && std::isfinite(size))) throw Scenes::FieldError::At("FontSize", "a font size is finite and above 0");
+}
 
 template <class T>
 void SelectableFields(Scenes::TypeBuilder<T>& type) {
@@ -91,13 +96,15 @@ void RegisterUiTypes() {
             .Field("Alignment", &Text::Alignment)
             .Field("Wrap", &Text::Wrap)
             .Field("RichText", &Text::Rich)
-            .Field("MaxVisibleCharacters", &Text::MaxVisibleCharacters);
+            .Field("MaxVisibleCharacters", &Text::MaxVisibleCharacters)
+            .Check([](const Text& text) { CheckFontSize(text.FontSize); });
         TypeRegistry::Component<WorldText>("WorldText")
             .Field("Text", &WorldText::Content)
             .Field("Font", &WorldText::FontName)
             .Field("FontSize", &WorldText::FontSize)
             .Field("Color", &WorldText::Color)
-            .Field("Offset", &WorldText::Offset);
+            .Field("Offset", &WorldText::Offset)
+            .Check([](const WorldText& text) { CheckFontSize(text.FontSize); });
 
         auto button = TypeRegistry::Component<Button>("Button");
         SelectableFields(button);

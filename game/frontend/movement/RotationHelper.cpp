@@ -12,7 +12,7 @@ namespace Velmora::Movements {
 
 namespace {
 
-// Lower than any limb can be, so the first active limb always qualifies.
+// Higher than any limb stands in an arena, so the first active limb always qualifies.
 constexpr float NoLimbHeight = 100.0f;
 // How far below the body the stand-up rotation looks.
 constexpr float LookDownDistance = 100.0f;

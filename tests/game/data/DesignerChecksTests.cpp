@@ -32,6 +32,8 @@ TEST(DesignerChecks, ValuesAComponentCannotWorkWithRefuseTheSceneNamingTheField)
         {R"("type": "GridLayoutGroup", "CellSize": [-1, 10])", "GridLayoutGroup", "CellSize"},
         {R"("type": "GridLayoutGroup", "Constraint": "FixedColumnCount", "ConstraintCount": 0)", "GridLayoutGroup",
          "ConstraintCount"},
+        {R"("type": "Text", "FontSize": 0)", "Text", "FontSize"},
+        {R"("type": "WorldText", "FontSize": -12)", "WorldText", "FontSize"},
         {R"("type": "AudioSource", "Volume": -0.5)", "AudioSource", "Volume"},
         {R"("type": "AudioSource", "MinDistance": 5, "MaxDistance": 5)", "AudioSource", "MaxDistance"},
         {R"("type": "SoundManager", "maxMultipleMonoSound": -1)", "SoundManager", "maxMultipleMonoSound"},
