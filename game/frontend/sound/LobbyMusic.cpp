@@ -12,6 +12,7 @@ using Audio::AudioSource;
 using Scenes::Handle;
 
 void LobbyMusic::OnStart() {
+    if (_finished) return;
     const char* problem = nullptr;
     if (musicTracks.empty()) problem = "has no music tracks";
     else if (std::any_of(musicTracks.begin(), musicTracks.end(), [](const auto& track) { return !track; }))
@@ -80,6 +81,9 @@ Scenes::Task<> LobbyMusic::CrossFade(Handle<AudioSource> from, Handle<AudioSourc
 }
 
 void LobbyMusic::OnGameIsFinishHandler() {
+    // A second fade-out running beside the first would halve the fade's time.
+    if (_finished) return;
+    _finished = true;
     _playlist.reset();
     StartTask(FadeOut());
 }

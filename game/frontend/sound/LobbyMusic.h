@@ -35,6 +35,7 @@ public:
 
     // Ends the playlist: the tracks still heard (the current one, and the outgoing one of a
     // cross-fade this cuts short) fade out by one volume unit per second, then every track stops.
+    // Only the first call counts, and a playlist finished before it started never starts.
     void OnGameIsFinishHandler();
 
     bool IsRunning() const { return _playlist != nullptr; }
@@ -52,6 +53,7 @@ private:
     Scenes::Handle<Audio::AudioSource> _currentTrack;
     std::unique_ptr<Scenes::TaskScope> _playlist;
     Components::RandomGenerator _random;
+    bool _finished = false;
 };
 
 }  // namespace Velmora::Sounds

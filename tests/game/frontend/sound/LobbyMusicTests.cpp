@@ -134,11 +134,21 @@ TEST(LobbyMusic, FinishingFadesTheCurrentTrackOutThenStopsEveryTrack) {
     ASSERT_TRUE(current && current->IsPlaying());
     current->Volume = 0.5f;
     lobby.music.OnGameIsFinishHandler();
+    lobby.music.OnGameIsFinishHandler();  // told twice, it still fades at one unit per second
     EXPECT_FALSE(lobby.music.IsRunning());
     lobby.audio.Frames(2);
     EXPECT_NEAR(current->Volume, 0.3f, 1e-5);
     EXPECT_TRUE(current->IsPlaying());
     lobby.audio.Frames(4);
+    EXPECT_EQ(lobby.Playing(), 0);
+}
+
+TEST(LobbyMusic, APlaylistFinishedBeforeItStartedStaysSilent) {
+    Lobby lobby(2);
+    lobby.music.OnGameIsFinishHandler();
+    lobby.Start();
+    lobby.audio.Frames(60);
+    EXPECT_FALSE(lobby.music.IsRunning());
     EXPECT_EQ(lobby.Playing(), 0);
 }
 
