@@ -6,7 +6,8 @@
 // has ended the offset is exactly zero and the rotation exactly the identity.
 //
 // An impulse made in a frame's update is first sampled in that frame's late update at the age of
-// one frame (one made after that late update, in the next frame's); ages advance by the scaled frame time, so a paused game holds the shake.
+// one frame (one made after that late update, in the next frame's); ages advance by the scaled
+// frame time, so a paused game holds the shake.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,26 @@
 
 namespace Velmora::Ui {
 
+namespace {
+
+uint64_t atlasGrowths = 0;
+
+// White everywhere, so a glyph is only its coverage in alpha; what is already drawn keeps its pixel
+// position.
+void Resize(Render::Image2D& atlas, int width, int height) {
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0);
+    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    const size_t oldRow = size_t(atlas.Width) * 4;
+    for (int y = 0; y < atlas.Height; ++y)
+        std::copy_n(atlas.Pixels.begin() + std::ptrdiff_t(size_t(y) * oldRow), oldRow,
+                    pixels.begin() + std::ptrdiff_t(size_t(y) * size_t(width) * 4));
+    atlas.Width = width;
+    atlas.Height = height;
+    atlas.Pixels = std::move(pixels);
+}
+
+}  // namespace
+
 std::shared_ptr<Font> Font::Get(const std::string& name, int pixelSize) {
     static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> opened;
     pixelSize = std::max(pixelSize, 1);
@@ -28,10 +48,7 @@ std::shared_ptr<Font> Font::Get(const std::string& name, int pixelSize) {
 }
 
 Font::Font(_TTF_Font* face, int pixelSize) : _face(face), _pixelSize(pixelSize), _atlas(std::make_unique<Render::Image2D>()) {
-    _atlas->Width = 512;
-    _atlas->Height = 256;
-    _atlas->Pixels.assign(size_t(_atlas->Width) * size_t(_atlas->Height) * 4, 0);
-    for (size_t i = 0; i < _atlas->Pixels.size(); i += 4) _atlas->Pixels[i] = _atlas->Pixels[i + 1] = _atlas->Pixels[i + 2] = 255;
+    Resize(*_atlas, 512, 256);
 }
 
 Font::~Font() {
@@ -95,10 +112,6 @@ const Font::Glyph& Font::GetGlyph(char32_t code) {
     return _glyphs.emplace(code, glyph).first->second;
 }
 
-namespace {
-uint64_t atlasGrowths = 0;
-}
-
 uint64_t Font::AtlasGrowths() { return atlasGrowths; }
 
 void Font::Place(Glyph& glyph, const std::vector<uint8_t>& alpha, int width, int height) {
@@ -108,14 +121,7 @@ void Font::Place(Glyph& glyph, const std::vector<uint8_t>& alpha, int width, int
         // its pixel position, but the fractions that locate them change, as when growing downwards.
         int wider = atlas.Width;
         while (width + 2 > wider) wider *= 2;
-        std::vector<uint8_t> pixels(size_t(wider) * size_t(atlas.Height) * 4, 0);
-        for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
-        const size_t oldRow = size_t(atlas.Width) * 4;
-        for (int y = 0; y < atlas.Height; ++y)
-            std::copy_n(atlas.Pixels.begin() + std::ptrdiff_t(size_t(y) * oldRow), oldRow,
-                        pixels.begin() + std::ptrdiff_t(size_t(y) * size_t(wider) * 4));
-        atlas.Width = wider;
-        atlas.Pixels = std::move(pixels);
+        Resize(atlas, wider, atlas.Height);
         ++atlasGrowths;
     }
     if (_shelfX + width + 1 > atlas.Width) {
@@ -126,11 +132,8 @@ void Font::Place(Glyph& glyph, const std::vector<uint8_t>& alpha, int width, int
     while (_shelfY + height + 1 > atlas.Height) {
         // Growing downwards keeps every placed glyph where it is, but the fractions that locate
         // them change: see AtlasGrowths.
-        atlas.Height *= 2;
+        Resize(atlas, atlas.Width, atlas.Height * 2);
         ++atlasGrowths;
-        const size_t old = atlas.Pixels.size();
-        atlas.Pixels.resize(size_t(atlas.Width) * size_t(atlas.Height) * 4, 0);
-        for (size_t i = old; i < atlas.Pixels.size(); i += 4) atlas.Pixels[i] = atlas.Pixels[i + 1] = atlas.Pixels[i + 2] = 255;
     }
     glyph.AtlasX = _shelfX;
     glyph.AtlasY = _shelfY;
