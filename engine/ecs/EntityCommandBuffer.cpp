@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cstring>
 #include <thread>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
 
 namespace Velmora::Ecs {
 
@@ -150,6 +153,9 @@ namespace {
 struct Playback {
     EntityManager& Manager;
     std::vector<std::vector<Entity>> Created;  // per chain, by placeholder number
+    // Everything this playback destroyed, linked members included: destroying one of them again is
+    // what happens when a group's root and a member are marked in the same frame, and is no fault.
+    std::unordered_set<Entity> Destroyed;
 
     [[noreturn]] static void Fail(EntityCommandBuffer::Command command, Entity entity, TypeIndex type,
                                   const std::string& reason) {
@@ -175,7 +181,7 @@ struct Playback {
 
     Entity Target(const Header& h, TypeIndex type) const {
         const Entity entity = Resolve(h.Target);
-        if (entity.IsPlaceholder()) Fail(h.Kind, h.Target, type, "the entity is created by a later command");
+        if (entity.IsPlaceholder()) Fail(h.Kind, h.Target, type, "the entity is created by a later command, or its creation failed");
         if (!Manager.Exists(entity)) Fail(h.Kind, entity, type, "the entity does not exist");
         return entity;
     }
@@ -202,6 +208,16 @@ struct Playback {
         if (info.RemapEntities) info.RemapEntities(buffer, Remap());
     }
 
+    void Destroy(const Header& h) {
+        const Entity entity = Resolve(h.Target);
+        if (Destroyed.contains(entity) && !Manager.Exists(entity)) return;
+        const Entity target = Target(h, -1);
+        Destroyed.insert(target);
+        if (Manager.HasComponent<LinkedEntityGroup>(target))
+            for (const LinkedEntityGroup& link : Manager.GetBuffer<LinkedEntityGroup>(target)) Destroyed.insert(link.Value);
+        Manager.DestroyEntity(target);
+    }
+
     void Execute(const Header& h, const std::byte* payload, int chainId, EntityCommandBuffer::ManagedPayload* const* managed) {
         using C = EntityCommandBuffer::Command;
         switch (h.Kind) {
@@ -216,7 +232,7 @@ struct Playback {
                 Created[size_t(chainId)][size_t(h.Placeholder)] = Manager.Instantiate(source);
                 break;
             }
-            case C::DestroyEntity: Manager.DestroyEntity(Target(h, -1)); break;
+            case C::DestroyEntity: Destroy(h); break;
             case C::AddComponent: {
                 const Entity e = Target(h, h.Type);
                 Manager.AddComponent(e, h.Type);
@@ -266,7 +282,7 @@ struct Playback {
 
 }  // namespace
 
-void EntityCommandBuffer::Playback(EntityManager& manager) {
+int EntityCommandBuffer::Playback(EntityManager& manager) {
     if (_playedBack) throw EcsError("EntityCommandBuffer: a buffer plays back only once");
     _playedBack = true;
 
@@ -283,7 +299,7 @@ void EntityCommandBuffer::Playback(EntityManager& manager) {
         return a.Key != b.Key ? a.Key < b.Key : a.Run.Sequence < b.Run.Sequence;
     });
 
-    struct Playback state{manager, {}};
+    struct Playback state{manager, {}, {}};
     state.Created.resize(_chains.size());
     std::vector<std::vector<ManagedPayload*>> managed(_chains.size());
     for (const auto& chain : _chains) {
@@ -291,15 +307,23 @@ void EntityCommandBuffer::Playback(EntityManager& manager) {
         for (const auto& payload : chain->Managed) managed[size_t(chain->Id)].push_back(payload.get());
     }
 
+    // One command that cannot apply must not cost the others: it is logged and playback goes on.
+    int failures = 0;
     for (const RunRef& ref : runs) {
         const std::byte* bytes = _chains[size_t(ref.Chain)]->Bytes.data();
         for (uint32_t offset = ref.Run.Begin; offset < ref.Run.End;) {
             Header header;
             std::memcpy(&header, bytes + offset, sizeof(header));
-            state.Execute(header, bytes + offset + HeaderSize, ref.Chain, managed[size_t(ref.Chain)].data());
+            try {
+                state.Execute(header, bytes + offset + HeaderSize, ref.Chain, managed[size_t(ref.Chain)].data());
+            } catch (const EcsError& error) {
+                ++failures;
+                Log::Error("{}", error.what());
+            }
             offset += header.Size;
         }
     }
+    return failures;
 }
 
 }  // namespace Velmora::Ecs

@@ -6,8 +6,9 @@
 // same chunks play in job order) — so the result does not depend on how chunks were spread over
 // threads. CreateEntity and Instantiate return placeholders that later commands of the same buffer
 // (and entity fields in their values, managed ones included) may use; playback replaces them with
-// the real entities. A command whose entity or component is missing stops playback with an
-// EcsError naming the command, the entity and the component.
+// the real entities. A command whose entity or component is missing is logged as an error naming
+// the command, the entity and the component, and the rest of the buffer still plays; destroying an
+// entity this playback already destroyed (a linked member whose root went first) does nothing.
 #pragma once
 
 #include <atomic>
@@ -70,8 +71,9 @@ public:
 
     ParallelWriter AsParallelWriter();
 
-    // Applies every command to the manager; a buffer plays back once.
-    void Playback(EntityManager& manager);
+    // Applies every command to the manager; a buffer plays back once. Returns how many commands
+    // could not apply (each is logged).
+    int Playback(EntityManager& manager);
     bool IsEmpty() const;
     int CommandCount() const;
 

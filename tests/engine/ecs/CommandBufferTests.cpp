@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/ecs/EntityCommandBuffer.h"
+#include "tests/support/LogCapture.h"
 
 #include "EcsTestTypes.h"
 
@@ -294,8 +295,9 @@ TEST(CommandBuffers, ParallelRecordingPlaysBackLikeSequentialRecording) {
     }
 }
 
-// Commands that cannot apply, each with the words its error must contain.
-TEST(CommandBuffers, ACommandThatCannotApplyFailsNamingCommandEntityAndComponent) {
+// Commands that cannot apply, each with the words its logged error must contain. The command
+// recorded after the failing one still plays.
+TEST(CommandBuffers, ACommandThatCannotApplyIsLoggedNamingCommandEntityAndComponentAndTheRestPlays) {
     struct Case {
         const char* name;
         std::function<void(EntityCommandBuffer&, Entity live, Entity dead)> record;
@@ -338,19 +340,44 @@ TEST(CommandBuffers, ACommandThatCannotApplyFailsNamingCommandEntityAndComponent
         em.DestroyEntity(dead);
         EntityCommandBuffer ecb;
         c.record(ecb, live, dead);
-        try {
-            ecb.Playback(em);
-            ADD_FAILURE() << "expected an EcsError";
-        } catch (const EcsError& error) {
-            const std::string message = error.what();
-            for (std::string word : c.words) {
-                if (word == "live") word = live.ToString();
-                if (word == "dead") word = dead.ToString();
-                EXPECT_NE(message.find(word), std::string::npos) << "\"" << word << "\" missing from: " << message;
-            }
+        ecb.AddComponent(live, Stunned{});
+        Tests::LogCapture log;
+        EXPECT_EQ(ecb.Playback(em), 1);
+        const std::string message = log.Text();
+        EXPECT_NE(message.find("EntityCommandBuffer playback"), std::string::npos) << message;
+        for (std::string word : c.words) {
+            if (word == "live") word = live.ToString();
+            if (word == "dead") word = dead.ToString();
+            EXPECT_NE(message.find(word), std::string::npos) << "\"" << word << "\" missing from: " << message;
         }
+        EXPECT_TRUE(em.HasComponent<Stunned>(live)) << "the command after the failing one was dropped";
     }
     EXPECT_EQ(Tracked::Live, 0);
+}
+
+// A group's root and one of its members marked in the same frame: the member goes with its root,
+// and its own destroy, later in the buffer, must neither fail nor cost the commands after it.
+TEST(CommandBuffers, DestroyingAMemberItsRootAlreadyTookIsQuietAndTheRestStillPlays) {
+    EntityManager em;
+    const Entity root = em.CreateEntity<Health>();
+    const Entity member = em.CreateEntity<Health>();
+    em.AddBuffer<LinkedEntityGroup>(root);
+    em.GetBuffer<LinkedEntityGroup>(root).Add(LinkedEntityGroup{{}, root});
+    em.GetBuffer<LinkedEntityGroup>(root).Add(LinkedEntityGroup{{}, member});
+    std::vector<Entity> others;
+    for (int i = 0; i < 10; ++i) others.push_back(em.CreateEntity<Health>());
+
+    EntityCommandBuffer ecb;
+    auto writer = ecb.AsParallelWriter();
+    writer.DestroyEntity(0, root);
+    writer.DestroyEntity(0, member);
+    for (Entity other : others) writer.DestroyEntity(1, other);
+    Tests::LogCapture log;
+    EXPECT_EQ(ecb.Playback(em), 0);
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_FALSE(em.Exists(root));
+    EXPECT_FALSE(em.Exists(member));
+    for (Entity other : others) EXPECT_FALSE(em.Exists(other));
 }
 
 TEST(CommandBuffers, PlayBackOnlyOnce) {
