@@ -15,19 +15,12 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/SceneBaker.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/scene/SceneRuntime.h"
-#include "engine/scene/TemplateRef.h"
-#include "engine/scenephysics/PhysicsWorld.h"
 #include "game/FightReport.h"
-#include "game/GameSystems.h"
 #include "game/GameTypes.h"
 #include "game/app/FrameDrawer.h"
 #include "game/app/GameServices.h"
+#include "game/app/GameSession.h"
 #include "game/core/helpers/DebugHelper.h"
-#include "game/systems/state/DestroyPlayerSystem.h"
 
 namespace Velmora {
 
@@ -53,37 +46,13 @@ int RunGame(const App::AppOptions& options) {
         options.PrefsPath.empty() ? Prefs::PreferenceStore::DefaultPath() : std::filesystem::path(options.PrefsPath)));
     RegisterGameTypes();
 
-    Ecs::World world;
-    Ecs::SystemRegistry systems;
-    RegisterGameSystems(systems);
-    world.CreateSystems(systems);
-
-    // The runtime unloads its scenes when it goes, calling the baker back: the baker must outlive it.
-    Scenes::SceneBaker baker(world.EntityManager());
-    Scenes::SceneRuntime scenes;
-    scenes.Time().FixedDeltaTime = 1.0f / 60.0f;
-    scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-    baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-        return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-    });
-    baker.Attach(scenes);
-    ScenePhysics::PhysicsWorld physics(scenes);
-    GameServices services(scenes, options.Headless);
-    // A removal request that found no player belongs to the fight being left, not to the next one.
-    scenes.SceneUnloading.Add(Core::Delegate<void(Scenes::Scene&)>::FromCallable([&world](Scenes::Scene& scene) {
-        if (scene.Name() != "Game") return;
-        if (auto* removal = world.GetExistingSystem<Systems::DestroyPlayerSystem>()) removal->ClearData();
-    }));
+    GameSession session(options.Headless);
+    Ecs::World& world = session.World;
+    App::FrameLoop& loop = session.Loop;
+    GameServices& services = session.Services;
 
     const std::string sceneName = options.Scene.empty() ? StartScene : options.Scene;
-    Scenes::Scene* loaded = nullptr;
-    try {
-        loaded = &scenes.LoadScene(sceneName);
-    } catch (const std::exception& e) {
-        throw std::runtime_error("scene '" + sceneName + "' cannot be loaded: " + e.what());
-    }
-    Scenes::Scene& scene = *loaded;
-    const size_t objects = scene.Objects().size();
+    const size_t objects = session.Load(sceneName).Objects().size();
 
     // Headless runs draw only to take a screenshot, then offscreen.
     const bool wantsScreenshot = !options.Screenshot.empty();
@@ -98,13 +67,8 @@ int RunGame(const App::AppOptions& options) {
         renderer = std::make_unique<Render::NullRenderer>();
     }
     services.GetInput().SetScreenSize(renderer->ViewportSize());
-    FrameDrawer drawer(*renderer, world.EntityManager(), scenes);
+    FrameDrawer drawer(*renderer, world.EntityManager(), session.Scenes);
 
-    App::FrameLoop loop(world, scenes);
-    loop.OnPhysicsStep([&physics](const Scenes::SceneTime& time) { physics.Step(time.FixedDeltaTime); });
-    // SDL's event part runs in every run (the pads' rumble starts it) and turns Ctrl-C into a quit
-    // event: a run with no window to close has to take events too, or nothing could stop it.
-    services.Attach(loop);
     const std::optional<int> frames = options.Frames ? options.Frames : options.Headless ? std::optional(HeadlessFrames) : std::nullopt;
     bool closing = false;
     bool screenshotWritten = false;
