@@ -55,8 +55,8 @@ struct PlainBodies {
     }
 };
 
-// Creates `count` entities with the given types in creation order (so entity i sits in chunk i/128
-// at slot i%128), seeds their velocities like PlainBodies does and returns their handles.
+// Creates `count` entities with the given types in creation order (so they fill the chunks in
+// order, each chunk as full as it can hold), seeds their velocities like PlainBodies does and returns their handles.
 inline std::vector<Entity> CreateBodies(EntityManager& manager, std::span<const TypeIndex> types, int count) {
     std::vector<Entity> entities;
     manager.CreateEntities(types, count, &entities);

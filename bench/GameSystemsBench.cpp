@@ -23,6 +23,8 @@
 #include "engine/scene/SceneBaker.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
+#include "bench/EnemyCrowd.h"
+#include "bench/TemporaryPreferences.h"
 #include "game/GameTypes.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/EnemyComponents.h"
@@ -31,7 +33,6 @@
 #include "game/components/SpawnerComponents.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
-#include "game/systems/spawning/EnemySpawnJob.h"
 #include "game/systems/state/EnemyStateChangerSystem.h"
 
 namespace Velmora::Bench {
@@ -43,12 +44,11 @@ constexpr float kFrame = 1.0f / 30.0f;
 
 // The Game scene baked into a world that runs only the system under test, plus the crowd.
 struct FightWorld {
+    TemporaryPreferences Preferences;
     Ecs::World World;
     Scenes::SceneRuntime Scenes;
     Scenes::SceneBaker Baker{World.EntityManager()};
-    std::vector<EnemyEntitiesBuffer> SpawnList;
-    SpawnDynamicData Waves;
-    RandomData Random;
+    std::unique_ptr<EnemyCrowd> Crowd;
     double Elapsed = 0.0;
 
     template <class TSystem>
@@ -71,38 +71,18 @@ struct FightWorld {
         Ecs::EntityManager& manager = Manager();
         // Only the systems benchmarked run, so nothing keeps the baked player's removal switch off.
         manager.SetComponentEnabled<DestroyTag>(manager.GetSingletonEntity<PlayerTag>(), false);
-        const Ecs::Entity spawner = manager.GetSingletonEntity<EnemySpawnerTag>();
-        auto list = manager.GetBuffer<EnemyEntitiesBuffer>(spawner);
-        SpawnList.assign(list.begin(), list.end());
-        Waves = manager.GetComponentData<SpawnDynamicData>(spawner);
-        Random = manager.GetComponentData<RandomData>(spawner);
-        while (Waves.WaveLevel < int(SpawnList.size()) + 1) Systems::EnemySpawnJob::CounterProcess(Waves, SpawnList);
+        Crowd = std::make_unique<EnemyCrowd>(manager);
         Spawn(enemies);
     }
 
     Ecs::EntityManager& Manager() { return World.EntityManager(); }
 
-    // Copies `count` enemies through the spawn job and puts them in play, as the start-up systems
-    // would at the next frame.
+    // Copies `count` enemies onto the ring; one in eight stands within its reach of the player.
     void Spawn(int count) {
-        Ecs::EntityCommandBuffer ecb;
-        Systems::EnemySpawnJob job;
-        job.Ecb = &ecb;
-        job.DeltaTime = 1.0f;
-        job.Target = float3(0.0f);
-        const SpawnDistanceData distance{{}, 14.0f};
-        for (int i = 0; i < count; ++i) job.Execute(distance, Waves, Random, SpawnList, PlayStateTag{});
-        ecb.Playback(Manager());
-
         int index = 0;
-        const Ecs::EntityQuery fresh = Manager().CreateEntityQuery(
-            Ecs::EntityQueryDesc().WithAll<EnemyTag, PlayStateTag, PauseStateTag>());
-        for (const Ecs::Entity enemy : fresh.ToEntityArray()) {
-            Manager().SetComponentEnabled<PauseStateTag>(enemy, false);
-            if (index++ % 8 == 0) {
-                Ecs::LocalTransform& transform = Manager().GetComponentDataRW<Ecs::LocalTransform>(enemy);
-                transform.Position = float3(0.5f, 0.0f, 0.5f);
-            }
+        for (const Ecs::Entity enemy : Crowd->Spawn(count)) {
+            if (index++ % 8 != 0) continue;
+            Manager().GetComponentDataRW<Ecs::LocalTransform>(enemy).Position = float3(0.5f, 0.0f, 0.5f);
         }
     }
 
