@@ -24,8 +24,7 @@ void AfterLimbDyingSendDataSystem::OnUpdate(Ecs::SystemState& state) {
     _events.clear();
     _remainsQuery.ForEach(
         [&](Ecs::Entity remains, const AfterDyingCleanupData& afterDying, const LimbAttackerCleanupData& limbAttacker) {
-            // The particle managers place the effect by TargetPosition; the zero rotation is what
-            // they expect from this system.
+            // The effect is played at TargetPosition; the spawn position and rotation stay all zero.
             _events.emplace_back(limbAttacker.LimbType, float3(0.0f), limbAttacker.EnemyOffset,
                                  quaternion(0.0f, 0.0f, 0.0f, 0.0f), false, afterDying.LastPosition, afterDying.Value);
             ecb.RemoveComponent<AfterDyingCleanupData>(remains);

@@ -3,8 +3,9 @@
 // one within 0.5 of such an enemy hurts it by its ProjectileDamageData, is marked for removal and
 // keeps the hit point in its remains record. It hits the earliest of those enemies in the target
 // list, once; several projectiles may hit the same enemy in one update. Enemies out of every
-// limb's reach are never hit. Only projectiles that carry AfterDyingCleanupData take part, so
-// every projectile the player fires with it is tested, whichever launched it.
+// limb's reach are never hit. A player projectile takes part when it carries
+// AfterDyingCleanupData, whichever system launched it: the direct limbs' bolts, and the curve
+// limbs' shells and the fire arrows as well.
 //
 // Idle while there is no player. Runs after the transform group and before damage is applied, so
 // a hit costs health in the same frame.

@@ -23,8 +23,7 @@ void RangeAttackerStartParticleSystem::OnUpdate(Ecs::SystemState& state) {
     Ecs::EntityCommandBuffer ecb;
     _events.clear();
     _remainsQuery.ForEach([&](Ecs::Entity remains, const AfterDyingCleanupData& afterDying) {
-        // The particle managers place the effect by TargetPosition; the zero rotation is what they
-        // expect from this system.
+        // The effect is played at TargetPosition; the spawn position and rotation stay all zero.
         _events.emplace_back(Enums::LimbType::RangeStart, float3(0.0f), float3(0.0f), quaternion(0.0f, 0.0f, 0.0f, 0.0f),
                              false, afterDying.LastPosition, 0);
         ecb.RemoveComponent<AfterDyingCleanupData>(remains);
