@@ -9,7 +9,17 @@
 #include "game/systems/animation/LocomotionAnimationSystem.h"
 #include "game/systems/animation/PlayMeleeAttackerLimbAnimationTriggerSystem.h"
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
+#include "game/systems/damage/AfterLimbDyingSendDataSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
+#include "game/systems/damage/CurveProjectileAfterDestroySystem.h"
+#include "game/systems/damage/CurveProjectileDestroySystem.h"
+#include "game/systems/damage/DirectProjectileAfterDestroySystem.h"
+#include "game/systems/damage/DirectProjectileLifeTimeSystem.h"
+#include "game/systems/damage/LimbWithCurveProjectileRangeDamageSystem.h"
+#include "game/systems/damage/LimbWithDirectProjectileRangeDamageSystem.h"
+#include "game/systems/damage/LimbWithoutProjectileRangeDamageSystem.h"
+#include "game/systems/damage/PlayerDirectProjectileDamageSystem.h"
+#include "game/systems/damage/RangeAttackerStartParticleSystem.h"
 #include "game/systems/damage/DestroySystem.h"
 #include "game/systems/damage/PlayerHealthCheckSystem.h"
 #include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
@@ -76,6 +86,18 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::DirectProjectileMoveSystem>();
     registry.Add<Systems::CurveProjectileMoveSystem>();
     registry.Add<Systems::MoverCollectableMovementSystem>();
+    // Range limb attacks and the projectiles' ends. The direct and no-projectile limb systems (and
+    // the direct bolts' after-destroy system) are listed but not created with the world.
+    registry.Add<Systems::LimbWithCurveProjectileRangeDamageSystem>();
+    registry.Add<Systems::LimbWithDirectProjectileRangeDamageSystem>();
+    registry.Add<Systems::LimbWithoutProjectileRangeDamageSystem>();
+    registry.Add<Systems::PlayerDirectProjectileDamageSystem>();
+    registry.Add<Systems::DirectProjectileLifeTimeSystem>();
+    registry.Add<Systems::DirectProjectileAfterDestroySystem>();
+    registry.Add<Systems::CurveProjectileDestroySystem>();
+    registry.Add<Systems::CurveProjectileAfterDestroySystem>();
+    registry.Add<Systems::RangeAttackerStartParticleSystem>();
+    registry.Add<Systems::AfterLimbDyingSendDataSystem>();
 }
 
 }  // namespace Velmora

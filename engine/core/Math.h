@@ -2,6 +2,8 @@
 // quaternions and matrices are column-major (GLM's layout).
 #pragma once
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,6 +22,26 @@ inline quaternion Identity() { return quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
 inline float DistanceSq(const float3& a, const float3& b) {
     const float3 d = a - b;
     return glm::dot(d, d);
+}
+
+// The rotation that turns +Z to `forward` and keeps +Y as close to `up` as it can. Where no such
+// rotation is defined (a zero, huge or non-finite vector, or `forward` parallel to `up`) it is the
+// identity rather than the NaN a plain look-at would give.
+inline quaternion LookRotationSafe(const float3& forward, const float3& up) {
+    const float forwardSq = glm::dot(forward, forward);
+    const float upSq = glm::dot(up, up);
+    const float3 f = forward / std::sqrt(forwardSq);
+    const float3 u = up / std::sqrt(upSq);
+    const float3 right = glm::cross(u, f);
+    const float rightSq = glm::dot(right, right);
+    // Both comparisons are false for NaN, so non-finite input is refused with the rest.
+    const auto usable = [](float lengthSq) { return lengthSq > 1e-35f && lengthSq < 1e35f; };
+    if (!usable(forwardSq) || !usable(upSq) || !usable(rightSq)) return Identity();
+    glm::mat3 basis;
+    basis[0] = right / std::sqrt(rightSq);
+    basis[1] = glm::cross(f, basis[0]);
+    basis[2] = f;
+    return glm::quat_cast(basis);
 }
 
 // Translation * rotation * uniform scale.

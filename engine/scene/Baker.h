@@ -49,6 +49,9 @@ protected:
     // first request).
     template <Ecs::Component T>
     bool HasComponent(Ecs::Entity entity) { return Context().Manager().template HasComponent<T>(entity); }
+    // And the values it was baked with.
+    template <Ecs::ValueComponent T>
+    T GetComponent(Ecs::Entity entity) { return Context().Manager().template GetComponentData<T>(entity); }
 
 private:
     BakingContext& Context() {

@@ -37,8 +37,15 @@ protected:
             {"type": "RangeAttackerLimbWithProjectileAuthoring"},
             {"type": "RangeAttackerLimbWithDirectProjectileAuthoring"},
             {"type": "ProjectileSpawnerAuthoring", "Template": {"template": "Projectiles/Arrow"}}]})");
+        assets.Write("Templates/Projectiles/Shell.json", R"({"name": "Shell", "components": [
+            {"type": "ProjectileAuthoring", "MoveSpeed": 1.5}, {"type": "CurveProjectileAuthoring"},
+            {"type": "PlayerProjectileAuthoring"}]})");
+        assets.Write("Templates/Messengers/Flash.json", R"({"name": "Flash", "components": [
+            {"type": "AfterDyingAuthoring"}]})");
         assets.Write("Templates/Limbs/Mortar.json", R"({"name": "Mortar", "components": [
             {"type": "AttackerLimbAuthoring"}, {"type": "RangeAttackerLimbAuthoring"},
+            {"type": "ProjectileSpawnerAuthoring", "Template": {"template": "Projectiles/Shell"}},
+            {"type": "DyingSpawnerAuthoring", "Template": {"template": "Messengers/Flash"}},
             {"type": "RangeAttackerLimbWithCurveProjectileAuthoring",
              "PhysicsDamageTemplate": {"template": "Areas/Acid"},
              "IsContinueDamage": true, "Percent": 0.75, "MaxLifeTime": 4}]})");

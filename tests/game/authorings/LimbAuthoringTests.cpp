@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/authorings/AfterDyingAuthoring.h"
 #include "game/authorings/AttackerLimbAuthoring.h"
 #include "game/authorings/AttackerLimbSpawnerAuthoring.h"
+#include "game/authorings/CurveProjectileAuthoring.h"
+#include "game/authorings/DirectProjectileAuthoring.h"
+#include "game/authorings/DyingSpawnerAuthoring.h"
 #include "game/authorings/LimbDataHolderAuthoring.h"
 #include "game/authorings/MeleeAttackerLimbAuthoring.h"
 #include "game/authorings/PlayerPhysicsDamageAuthoring.h"
+#include "game/authorings/ProjectileAuthoring.h"
 #include "game/authorings/ProjectileSpawnerAuthoring.h"
 #include "game/authorings/RangeAttackerLimbAuthoring.h"
 #include "game/authorings/RangeAttackerLimbWithCurveProjectileAuthoring.h"
@@ -76,7 +81,10 @@ protected:
         });
     }
     void DefineBow() {
-        DefineTemplate("Projectiles/Arrow", [](Scenes::SceneObject&) {});
+        DefineTemplate("Projectiles/Arrow", [](Scenes::SceneObject& root) {
+            root.AddComponent<ProjectileAuthoring>();
+            root.AddComponent<DirectProjectileAuthoring>();
+        });
         DefineTemplate("Limbs/Bow", [](Scenes::SceneObject& root) {
             root.AddComponent<AttackerLimbAuthoring>();
             root.AddComponent<RangeAttackerLimbAuthoring>();
@@ -88,10 +96,17 @@ protected:
     void DefineMortar(float percent, float maxLifeTime, bool continues) {
         DefineTemplate("Areas/Acid",
                        [](Scenes::SceneObject& root) { root.AddComponent<PlayerPhysicsDamageAuthoring>(); });
+        DefineTemplate("Projectiles/Shell", [](Scenes::SceneObject& root) {
+            root.AddComponent<ProjectileAuthoring>();
+            root.AddComponent<CurveProjectileAuthoring>();
+        });
+        DefineTemplate("Messengers/Flash", [](Scenes::SceneObject& root) { root.AddComponent<AfterDyingAuthoring>(); });
         DefineTemplate("Limbs/Mortar", [=](Scenes::SceneObject& root) {
             root.AddComponent<AttackerLimbAuthoring>();
             root.AddComponent<RangeAttackerLimbAuthoring>();
             root.AddComponent<RangeAttackerLimbWithProjectileAuthoring>();
+            root.AddComponent<ProjectileSpawnerAuthoring>().Template = {"Projectiles/Shell"};
+            root.AddComponent<DyingSpawnerAuthoring>().Template = {"Messengers/Flash"};
             auto& curve = root.AddComponent<RangeAttackerLimbWithCurveProjectileAuthoring>();
             curve.PhysicsDamageTemplate = {"Areas/Acid"};
             curve.Percent = percent;

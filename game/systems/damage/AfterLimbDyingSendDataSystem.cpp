@@ -1,0 +1,38 @@
+#include "game/systems/damage/AfterLimbDyingSendDataSystem.h"
+
+#include "engine/ecs/EntityCommandBuffer.h"
+#include "engine/ecs/SystemState.h"
+#include "engine/ecs/TransformComponents.h"
+#include "game/components/CombatComponents.h"
+#include "game/components/LimbComponents.h"
+#include "game/core/EventBus.h"
+
+namespace Velmora::Systems {
+
+using namespace Components;
+using EventBuses::PlayerParticleDamageTriggerEvent;
+
+void AfterLimbDyingSendDataSystem::OnCreate(Ecs::SystemState& state) {
+    _remainsQuery = state.GetEntityQuery(Ecs::EntityQueryDesc()
+                                             .WithAll<AfterDyingCleanupData, LimbAttackerCleanupData>()
+                                             .WithAbsent<Ecs::LocalTransform>());
+}
+
+void AfterLimbDyingSendDataSystem::OnUpdate(Ecs::SystemState& state) {
+    if (_remainsQuery.IsEmpty()) return;
+    Ecs::EntityCommandBuffer ecb;
+    _events.clear();
+    _remainsQuery.ForEach(
+        [&](Ecs::Entity remains, const AfterDyingCleanupData& afterDying, const LimbAttackerCleanupData& limbAttacker) {
+            // The effect is played at TargetPosition; the spawn position and rotation stay all zero.
+            _events.emplace_back(limbAttacker.LimbType, float3(0.0f), limbAttacker.EnemyOffset,
+                                 quaternion(0.0f, 0.0f, 0.0f, 0.0f), false, afterDying.LastPosition, afterDying.Value);
+            ecb.RemoveComponent<AfterDyingCleanupData>(remains);
+            ecb.RemoveComponent<LimbAttackerCleanupData>(remains);
+        });
+    ecb.Playback(state.EntityManager());
+
+    for (const PlayerParticleDamageTriggerEvent& event : _events) EventBuses::EventBus<PlayerParticleDamageTriggerEvent>::Raise(event);
+}
+
+}  // namespace Velmora::Systems

@@ -1,0 +1,47 @@
+#include "game/systems/damage/PlayerDirectProjectileDamageSystem.h"
+
+#include <vector>
+
+#include "engine/ecs/SystemState.h"
+#include "game/components/PlayerComponents.h"
+#include "game/systems/damage/FindEnemiesInRange.h"
+
+namespace Velmora::Systems {
+
+using namespace Components;
+
+void PlayerDirectProjectileDamageJob::operator()(Ecs::Entity entity, const Ecs::LocalTransform& transform,
+                                                 const ProjectileDamageData& projectileDamageData, int sortKey,
+                                                 const PlayStateTag&, const PlayerProjectileTag&,
+                                                 AfterDyingCleanupData& afterDyingCleanupData) {
+    for (const PlayerProjectileDamageModel& target : Targets) {
+        if (!(glm::length(target.Position - transform.Position) <= HitDistance)) continue;
+        Ecb.AppendToBuffer(sortKey, target.Entity, TakeDamageBuffer{{}, projectileDamageData.Damage});
+        Ecb.SetComponentEnabled<DestroyTag>(sortKey, entity, true);
+        afterDyingCleanupData.LastPosition = transform.Position;
+        return;
+    }
+}
+
+void PlayerDirectProjectileDamageSystem::OnCreate(Ecs::SystemState& state) {
+    state.RequireForUpdate<PlayerTag>();
+    EnemyQuery = FindEnemiesInRange<PlayerProjectileDamageModel>::Query(state);
+    ProjectileQuery = state.GetEntityQuery(
+        Ecs::EntityQueryDesc()
+            .WithAll<Ecs::LocalTransform, ProjectileDamageData, PlayStateTag, PlayerProjectileTag, AfterDyingCleanupData>()
+            .WithDisabled<PauseStateTag>());
+}
+
+void PlayerDirectProjectileDamageSystem::OnUpdate(Ecs::SystemState& state) {
+    std::vector<PlayerProjectileDamageModel> targets;
+    state.Dependency = EnemyQuery.ScheduleChunks(FindEnemiesInRange<PlayerProjectileDamageModel>{&targets});
+    state.Dependency.Complete();
+    if (targets.empty()) return;
+
+    Ecs::EntityCommandBuffer ecb;
+    state.Dependency = ProjectileQuery.ScheduleParallel(PlayerDirectProjectileDamageJob{targets, ecb.AsParallelWriter()});
+    state.Dependency.Complete();
+    ecb.Playback(state.EntityManager());
+}
+
+}  // namespace Velmora::Systems
