@@ -133,8 +133,9 @@ TEST_F(RangeLimbFight, ACurveLimbOnThePlayerShellsTheEnemiesThatCloseIn) {
     EXPECT_GE(EffectsOf(Enums::LimbType::RangeStart), landings);
     // Every landing's impact is shown a frame later, with the shot's damage.
     EXPECT_GE(EffectsOf(Enums::LimbType::Range), landings - 1);
-    for (const PlayerParticleDamageTriggerEvent& event : events)
+    for (const PlayerParticleDamageTriggerEvent& event : events) {
         if (event.ParticleType == Enums::LimbType::Range) EXPECT_EQ(event.Damage, 40);
+    }
 
     // Nothing else fights back, so every enemy down or hurt is the limb's doing.
     const int killed = Count(Ecs::EntityQueryDesc().WithAll<EnemyTagCleanupData>().WithAbsent<Ecs::LocalTransform>());
