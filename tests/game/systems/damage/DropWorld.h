@@ -109,6 +109,23 @@ public:
         return e;
     }
 
+    // A copy of `templ` lying at `position` as the enemy drop leaves it, with the cleanup tag that
+    // decides what announces it and the record it is dropped with.
+    template <class Cleanup>
+    Entity Dropped(Entity templ, float3 position, Components::AfterDyingCleanupData record = {}) {
+        const Entity e = Manager().Instantiate(templ);
+        Manager().SetComponentData(e, Ecs::LocalTransform::FromPosition(position));
+        world.SetEnabled<Components::DestroyTag>(e, false);
+        world.SetEnabled<Components::MoveStateTag>(e, false);
+        if (Manager().HasComponent<Components::ActiveUltiBombTag>(e)) world.SetEnabled<Components::ActiveUltiBombTag>(e, false);
+        Manager().AddComponentData(e, record);
+        Manager().AddComponent<Cleanup>(e);
+        return e;
+    }
+    Entity DroppedSpecial(Entity templ, float3 position, int32_t kind) {
+        return Dropped<Components::AfterDyingUltiCleanupTag>(templ, position, Components::AfterDyingCleanupData{{}, position, kind});
+    }
+
     // Live copies carrying `T`, in iteration order.
     template <class T>
     std::vector<Entity> Live() {
