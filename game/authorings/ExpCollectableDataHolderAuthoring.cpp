@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/authorings/BakeChecks.h"
+#include "game/authorings/CollectableTemplateCheck.h"
 #include "game/components/CollectableComponents.h"
+#include "game/components/CombatComponents.h"
 
 namespace Velmora::Authorings {
 
@@ -18,6 +20,10 @@ void ExpCollectableDataHolderBaker::Bake(const ExpCollectableDataHolderAuthoring
         const std::string& path = RequireTemplate(model.Template, "ExpCollectableDataHolderAuthoring", Object(),
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity experience = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
+        const bool isCollectable =
+            HasComponent<Components::CollectableTag>(experience) && HasComponent<Components::DestroyTag>(experience);
+        RequireCollectableTemplate(isCollectable, "ExpCollectableDataHolderAuthoring", Object(),
+                                   "Models[" + std::to_string(i) + "].Template", path);
         rows.push_back({{}, experience, int32_t(model.Type)});
     }
     auto table = AddBuffer<Components::ExpCollectableDataHolderBuffer>(entity);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/authorings/BakeChecks.h"
+#include "game/authorings/CollectableTemplateCheck.h"
 #include "game/components/CollectableComponents.h"
 #include "game/components/CombatComponents.h"
 
@@ -19,6 +20,10 @@ void GoldCollectibleBaker::Bake(const GoldCollectableDataAuthoring& authoring) {
         const std::string& path = RequireTemplate(model.Template, "GoldCollectableDataAuthoring", Object(),
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity gold = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
+        const bool isCollectable =
+            HasComponent<Components::CollectableTag>(gold) && HasComponent<Components::DestroyTag>(gold);
+        RequireCollectableTemplate(isCollectable, "GoldCollectableDataAuthoring", Object(),
+                                   "Models[" + std::to_string(i) + "].Template", path);
         rows.push_back({{}, gold, int32_t(model.Type), model.DropRate});
     }
     auto table = AddBuffer<Components::GoldCollectableDataHolderBuffer>(entity);

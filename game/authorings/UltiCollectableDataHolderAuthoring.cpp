@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/authorings/BakeChecks.h"
+#include "game/authorings/CollectableTemplateCheck.h"
 #include "game/components/CollectableComponents.h"
 #include "game/components/CombatComponents.h"
 
@@ -21,6 +22,10 @@ void UltiCollectableDataHolderBaker::Bake(const UltiCollectableDataHolderAuthori
         const std::string& path = RequireTemplate(model.Template, "UltiCollectableDataHolderAuthoring", Object(),
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity collectable = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
+        const bool isCollectable =
+            HasComponent<Components::CollectableTag>(collectable) && HasComponent<Components::DestroyTag>(collectable);
+        RequireCollectableTemplate(isCollectable, "UltiCollectableDataHolderAuthoring", Object(),
+                                   "Models[" + std::to_string(i) + "].Template", path);
         rows.push_back({{}, int32_t(model.Type), collectable, model.Probability});
     }
     auto table = AddBuffer<Components::UltiCollectableBuffer>(entity);

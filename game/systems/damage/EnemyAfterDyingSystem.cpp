@@ -75,9 +75,10 @@ void EnemyAfterDyingSystem::OnUpdate(Ecs::SystemState& state) {
 
 void EnemyAfterDyingSystem::Gather() {
     _destroyed.clear();
-    _destroyedEnemyQuery.ForEach([this](Ecs::Entity enemy, const AfterDyingCleanupData& remains, const EnemyTagCleanupData& kind) {
-        _destroyed.push_back({enemy, remains.LastPosition, remains.Value, kind.ParticleType});
-    });
+    _destroyedEnemyQuery.ForEach(
+        [this](Ecs::Entity enemy, const AfterDyingCleanupData& remains, const EnemyTagCleanupData& kind) {
+            _destroyed.push_back({enemy, remains.LastPosition, remains.Value, kind.ParticleType});
+        });
 }
 
 bool EnemyAfterDyingSystem::ReadTables(Ecs::EntityManager& manager) {
@@ -126,7 +127,8 @@ void EnemyAfterDyingSystem::StoreGenerators(Ecs::EntityManager& manager) const {
 void EnemyAfterDyingSystem::Notify() const {
     for (const DestroyedEnemy& enemy : _destroyed) {
         OnEnemyDead.Invoke(AfterEnemyDyingModel{enemy.LastPosition});
-        EventBuses::EventBus<EventBuses::SkillParticleTriggerEvent>::Raise(std::make_shared<EventBuses::SkillParticleTriggerEvent>(
+        using EventBuses::SkillParticleTriggerEvent;
+        EventBuses::EventBus<SkillParticleTriggerEvent>::Raise(std::make_shared<SkillParticleTriggerEvent>(
             enemy.ParticleType, enemy.LastPosition, Math::Identity(), enemy.LastPosition, 0));
     }
 }
@@ -137,7 +139,9 @@ void EnemyAfterDyingSystem::CreatingUltiCollectable(Ecs::EntityCommandBuffer& en
     RandomData& random = _specialGenerator.Random;
     if (random.Random.NextInt(0, 100) >= SpecialDropChance) return;
     if (_specialRows.empty()) {
-        _emptySpecialTable.Set(true, [] { return std::string("the special drop table is empty: drawn special drops are skipped"); });
+        _emptySpecialTable.Set(true, [] {
+            return std::string("the special drop table is empty: drawn special drops are skipped");
+        });
         return;
     }
     const UltiCollectableBuffer& entry = _specialRows[size_t(GetRandomIndex(_specialRows, random))];
@@ -151,9 +155,9 @@ void EnemyAfterDyingSystem::CreatingUltiCollectable(Ecs::EntityCommandBuffer& en
     entityCommandBuffer.AddComponent(drop, AfterDyingCleanupData{{}, position, entry.TypeIndex});
 }
 
-void EnemyAfterDyingSystem::CreatingExpCollectable(std::span<const ExpCollectableDataHolderBuffer> expCollectableDataHolderBuffers,
-                                                   Ecs::EntityCommandBuffer& entityCommandBuffer, int32_t value,
-                                                   const float3& lastPosition) const {
+void EnemyAfterDyingSystem::CreatingExpCollectable(
+    std::span<const ExpCollectableDataHolderBuffer> expCollectableDataHolderBuffers,
+    Ecs::EntityCommandBuffer& entityCommandBuffer, int32_t value, const float3& lastPosition) const {
     for (const ExpCollectableDataHolderBuffer& entry : expCollectableDataHolderBuffers) {
         if (entry.TypeIndex != value) continue;
         const Ecs::Entity drop = Drop(entityCommandBuffer, entry.ExpEntity, lastPosition + ExpOffset);
@@ -163,9 +167,9 @@ void EnemyAfterDyingSystem::CreatingExpCollectable(std::span<const ExpCollectabl
     }
 }
 
-void EnemyAfterDyingSystem::CreateGoldCollectable(std::span<const GoldCollectableDataHolderBuffer> goldCollectableDataHolderBuffers,
-                                                  int32_t value, Ecs::EntityCommandBuffer& entityCommandBuffer,
-                                                  const float3& lastPosition, RandomData& goldRandomData) const {
+void EnemyAfterDyingSystem::CreateGoldCollectable(
+    std::span<const GoldCollectableDataHolderBuffer> goldCollectableDataHolderBuffers, int32_t value,
+    Ecs::EntityCommandBuffer& entityCommandBuffer, const float3& lastPosition, RandomData& goldRandomData) const {
     for (const GoldCollectableDataHolderBuffer& entry : goldCollectableDataHolderBuffers) {
         if (entry.TypeIndex != value) continue;
         const int32_t draw = goldRandomData.Random.NextInt(0, 100);

@@ -10,7 +10,8 @@ using namespace Components;
 void PlayerCollectMagnetSystem::OnCreate(Ecs::SystemState& state) {
     PlayerQuery = state.GetEntityQuery(Ecs::EntityQueryDesc().WithAll<PlayerTag>());
     MagnetQuery = state.GetEntityQuery(Ecs::EntityQueryDesc()
-                                           .WithAll<CollectableTag, Ecs::LocalTransform, CollectableMagnetTag, AfterDyingCleanupData>()
+                                           .WithAll<CollectableTag, Ecs::LocalTransform, CollectableMagnetTag>()
+                                           .WithAll<AfterDyingCleanupData>()
                                            .WithPresent<DestroyTag>());
     state.RequireForUpdate(PlayerQuery);
 }

@@ -10,7 +10,8 @@ using namespace Components;
 void PlayerCollectSystem::OnCreate(Ecs::SystemState& state) {
     PlayerQuery = state.GetEntityQuery(Ecs::EntityQueryDesc().WithAll<PlayerTag>());
     CollectableQuery = state.GetEntityQuery(Ecs::EntityQueryDesc()
-                                                .WithAll<CollectableTag, Ecs::LocalTransform, ExpCollectableData, AfterDyingCleanupData>()
+                                                .WithAll<CollectableTag, Ecs::LocalTransform, ExpCollectableData>()
+                                                .WithAll<AfterDyingCleanupData>()
                                                 .WithPresent<DestroyTag>());
     state.RequireForUpdate(PlayerQuery);
 }

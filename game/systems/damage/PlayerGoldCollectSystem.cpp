@@ -10,7 +10,8 @@ using namespace Components;
 void PlayerGoldCollectSystem::OnCreate(Ecs::SystemState& state) {
     PlayerQuery = state.GetEntityQuery(Ecs::EntityQueryDesc().WithAll<PlayerTag>());
     CollectableQuery = state.GetEntityQuery(Ecs::EntityQueryDesc()
-                                                .WithAll<CollectableTag, Ecs::LocalTransform, GoldCollectableData, AfterDyingCleanupData>()
+                                                .WithAll<CollectableTag, Ecs::LocalTransform, GoldCollectableData>()
+                                                .WithAll<AfterDyingCleanupData>()
                                                 .WithPresent<DestroyTag>());
     state.RequireForUpdate(PlayerQuery);
 }

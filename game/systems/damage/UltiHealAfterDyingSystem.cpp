@@ -38,7 +38,8 @@ void UltiHealAfterDyingSystem::OnUpdate(Ecs::SystemState& state) {
     });
     ecb.SetComponent(player, health);
     ecb.Playback(manager);
-    for (int i = 0; i < heals; ++i) EventBus<ItemCollectableEvent>::Raise(ItemCollectableEvent{{}, float3(0.0f), Enums::SoundType::ItemCollect});
+    for (int i = 0; i < heals; ++i)
+        EventBus<ItemCollectableEvent>::Raise(ItemCollectableEvent{{}, float3(0.0f), Enums::SoundType::ItemCollect});
 }
 
 }  // namespace Velmora::Systems

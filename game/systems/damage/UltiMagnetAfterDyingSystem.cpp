@@ -30,7 +30,8 @@ void UltiMagnetAfterDyingSystem::OnUpdate(Ecs::SystemState& state) {
     // A second magnet of the same frame would send the same collectables again; once is enough.
     CollectableQuery.ForEach([&](Ecs::Entity collectable) { ecb.SetComponentEnabled<MoveStateTag>(collectable, true); });
     ecb.Playback(state.EntityManager());
-    for (int i = 0; i < magnets; ++i) EventBus<ItemCollectableEvent>::Raise(ItemCollectableEvent{{}, float3(0.0f), Enums::SoundType::ItemCollect});
+    for (int i = 0; i < magnets; ++i)
+        EventBus<ItemCollectableEvent>::Raise(ItemCollectableEvent{{}, float3(0.0f), Enums::SoundType::ItemCollect});
 }
 
 }  // namespace Velmora::Systems
