@@ -20,11 +20,14 @@ void ExpCollectableDataHolderBaker::Bake(const ExpCollectableDataHolderAuthoring
         const std::string& path = RequireTemplate(model.Template, "ExpCollectableDataHolderAuthoring", Object(),
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity experience = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
-        const bool isCollectable =
-            HasComponent<Components::CollectableTag>(experience) && HasComponent<Components::DestroyTag>(experience);
-        RequireCollectableTemplate(isCollectable, "ExpCollectableDataHolderAuthoring", Object(),
-                                   "Models[" + std::to_string(i) + "].Template", path);
         rows.push_back({{}, experience, int32_t(model.Type)});
+    }
+    // Empty fields are reported first, over all rows.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ecs::Entity drop = rows[i].ExpEntity;
+        RequireCollectableTemplate(HasComponent<Components::CollectableTag>(drop) && HasComponent<Components::DestroyTag>(drop),
+                                   "ExpCollectableDataHolderAuthoring", Object(), "Models[" + std::to_string(i) + "].Template",
+                                   authoring.Models[i].Template.Path);
     }
     auto table = AddBuffer<Components::ExpCollectableDataHolderBuffer>(entity);
     for (const auto& row : rows) table.Add(row);

@@ -20,11 +20,14 @@ void GoldCollectibleBaker::Bake(const GoldCollectableDataAuthoring& authoring) {
         const std::string& path = RequireTemplate(model.Template, "GoldCollectableDataAuthoring", Object(),
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity gold = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
-        const bool isCollectable =
-            HasComponent<Components::CollectableTag>(gold) && HasComponent<Components::DestroyTag>(gold);
-        RequireCollectableTemplate(isCollectable, "GoldCollectableDataAuthoring", Object(),
-                                   "Models[" + std::to_string(i) + "].Template", path);
         rows.push_back({{}, gold, int32_t(model.Type), model.DropRate});
+    }
+    // Empty fields are reported first, over all rows.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ecs::Entity drop = rows[i].GoldEntity;
+        RequireCollectableTemplate(HasComponent<Components::CollectableTag>(drop) && HasComponent<Components::DestroyTag>(drop),
+                                   "GoldCollectableDataAuthoring", Object(), "Models[" + std::to_string(i) + "].Template",
+                                   authoring.Models[i].Template.Path);
     }
     auto table = AddBuffer<Components::GoldCollectableDataHolderBuffer>(entity);
     for (const auto& row : rows) table.Add(row);

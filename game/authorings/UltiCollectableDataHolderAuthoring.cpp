@@ -22,11 +22,14 @@ void UltiCollectableDataHolderBaker::Bake(const UltiCollectableDataHolderAuthori
         const std::string& path = RequireTemplate(model.Template, "UltiCollectableDataHolderAuthoring", Object(),
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity collectable = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
-        const bool isCollectable =
-            HasComponent<Components::CollectableTag>(collectable) && HasComponent<Components::DestroyTag>(collectable);
-        RequireCollectableTemplate(isCollectable, "UltiCollectableDataHolderAuthoring", Object(),
-                                   "Models[" + std::to_string(i) + "].Template", path);
         rows.push_back({{}, int32_t(model.Type), collectable, model.Probability});
+    }
+    // Empty fields are reported first, over all rows.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ecs::Entity drop = rows[i].Entity;
+        RequireCollectableTemplate(HasComponent<Components::CollectableTag>(drop) && HasComponent<Components::DestroyTag>(drop),
+                                   "UltiCollectableDataHolderAuthoring", Object(), "Models[" + std::to_string(i) + "].Template",
+                                   authoring.Models[i].Template.Path);
     }
     auto table = AddBuffer<Components::UltiCollectableBuffer>(entity);
     for (const auto& row : rows) table.Add(row);
