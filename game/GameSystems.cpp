@@ -21,6 +21,18 @@
 #include "game/systems/damage/PlayerDirectProjectileDamageSystem.h"
 #include "game/systems/damage/RangeAttackerStartParticleSystem.h"
 #include "game/systems/damage/DestroySystem.h"
+#include "game/systems/damage/DestroyAllCommonEnemiesSystem.h"
+#include "game/systems/damage/EnemyAfterDyingSystem.h"
+#include "game/systems/damage/ExpCollectableAfterCollectedSystem.h"
+#include "game/systems/damage/GoldCollectableAfterCollectedSystem.h"
+#include "game/systems/damage/PlayerCollectBombSystem.h"
+#include "game/systems/damage/PlayerCollectHealSystem.h"
+#include "game/systems/damage/PlayerCollectMagnetSystem.h"
+#include "game/systems/damage/PlayerCollectSystem.h"
+#include "game/systems/damage/PlayerGoldCollectSystem.h"
+#include "game/systems/damage/UltiAfterDyingSystem.h"
+#include "game/systems/damage/UltiHealAfterDyingSystem.h"
+#include "game/systems/damage/UltiMagnetAfterDyingSystem.h"
 #include "game/systems/damage/PlayerHealthCheckSystem.h"
 #include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
 #include "game/systems/damage/OnEnemyTriggerToLimbSystem.h"
@@ -98,6 +110,19 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::CurveProjectileAfterDestroySystem>();
     registry.Add<Systems::RangeAttackerStartParticleSystem>();
     registry.Add<Systems::AfterLimbDyingSendDataSystem>();
+    // An enemy's death and drops, and the pick-ups.
+    registry.Add<Systems::EnemyAfterDyingSystem>();
+    registry.Add<Systems::DestroyAllCommonEnemiesSystem>();
+    registry.Add<Systems::PlayerCollectSystem>();
+    registry.Add<Systems::PlayerGoldCollectSystem>();
+    registry.Add<Systems::ExpCollectableAfterCollectedSystem>();
+    registry.Add<Systems::GoldCollectableAfterCollectedSystem>();
+    registry.Add<Systems::PlayerCollectBombSystem>();
+    registry.Add<Systems::PlayerCollectHealSystem>();
+    registry.Add<Systems::PlayerCollectMagnetSystem>();
+    registry.Add<Systems::UltiAfterDyingSystem>();
+    registry.Add<Systems::UltiHealAfterDyingSystem>();
+    registry.Add<Systems::UltiMagnetAfterDyingSystem>();
 }
 
 }  // namespace Velmora

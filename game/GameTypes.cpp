@@ -12,6 +12,7 @@
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
 #include "game/frontend/FrontendTypes.h"
+#include "game/frontend/handlers/HandlerTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
 #include "game/frontend/sound/SoundTypes.h"
 
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
         Frontend::RegisterFrontendTypes();
         RegisterMovementTypes();
         Sounds::RegisterSoundTypes();
+        Handlers::RegisterHandlerTypes();
     });
 }
 

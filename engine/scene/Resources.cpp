@@ -57,6 +57,7 @@ Resources::Loaded Resources::LoadAny(const std::string& path) {
             AssetReader reader;
             try {
                 type->ReadFields(document, object.get(), reader, true);
+                type->Check(object.get());
             } catch (FieldError& error) {
                 throw AssetError({.File = label, .Type = typeName, .Field = error.Field()}, error.what());
             }

@@ -14,10 +14,11 @@
 // file keeps the value the constructor gave it. Field kinds: see FieldCodec.h. Registering a name
 // or a type twice is a programming error (std::logic_error).
 //
-// A component may also name a check of its values as a whole, run once a file has set its fields
-// (left-out fields included, references resolved): it throws FieldError::At(field, problem) for
-// designer data the component cannot work with, and the load fails naming file, object,
-// component and field, before anything of the file starts.
+// A component or a record may also name a check of its values as a whole, run once a file has set
+// its fields (left-out fields included, references resolved): it throws FieldError::At(field,
+// problem) for designer data the type cannot work with, and the load fails naming file, object,
+// type and field, before anything of the file starts. A record's check runs when it is read as a
+// data asset; records nested in other values are not checked on their own.
 //
 //   TypeRegistry::Component<Fader>("Fader").Field("Speed", &Fader::Speed).Check([](const Fader& f) {
 //       if (!(f.Speed > 0)) throw FieldError::At("Speed", "a fade needs a speed above 0");

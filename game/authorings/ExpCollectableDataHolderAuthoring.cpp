@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/authorings/BakeChecks.h"
+#include "game/authorings/CollectableTemplateCheck.h"
 #include "game/components/CollectableComponents.h"
+#include "game/components/CombatComponents.h"
 
 namespace Velmora::Authorings {
 
@@ -19,6 +21,13 @@ void ExpCollectableDataHolderBaker::Bake(const ExpCollectableDataHolderAuthoring
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity experience = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
         rows.push_back({{}, experience, int32_t(model.Type)});
+    }
+    // Empty fields are reported first, over all rows.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ecs::Entity drop = rows[i].ExpEntity;
+        RequireCollectableTemplate(HasComponent<Components::CollectableTag>(drop) && HasComponent<Components::DestroyTag>(drop),
+                                   "ExpCollectableDataHolderAuthoring", Object(), "Models[" + std::to_string(i) + "].Template",
+                                   authoring.Models[i].Template.Path);
     }
     auto table = AddBuffer<Components::ExpCollectableDataHolderBuffer>(entity);
     for (const auto& row : rows) table.Add(row);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/authorings/BakeChecks.h"
+#include "game/authorings/CollectableTemplateCheck.h"
 #include "game/components/CollectableComponents.h"
 #include "game/components/CombatComponents.h"
 
@@ -20,6 +21,13 @@ void GoldCollectibleBaker::Bake(const GoldCollectableDataAuthoring& authoring) {
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity gold = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
         rows.push_back({{}, gold, int32_t(model.Type), model.DropRate});
+    }
+    // Empty fields are reported first, over all rows.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ecs::Entity drop = rows[i].GoldEntity;
+        RequireCollectableTemplate(HasComponent<Components::CollectableTag>(drop) && HasComponent<Components::DestroyTag>(drop),
+                                   "GoldCollectableDataAuthoring", Object(), "Models[" + std::to_string(i) + "].Template",
+                                   authoring.Models[i].Template.Path);
     }
     auto table = AddBuffer<Components::GoldCollectableDataHolderBuffer>(entity);
     for (const auto& row : rows) table.Add(row);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/authorings/BakeChecks.h"
+#include "game/authorings/CollectableTemplateCheck.h"
 #include "game/components/CollectableComponents.h"
 #include "game/components/CombatComponents.h"
 
@@ -22,6 +23,13 @@ void UltiCollectableDataHolderBaker::Bake(const UltiCollectableDataHolderAuthori
                                                   "Models[" + std::to_string(i) + "].Template");
         const Ecs::Entity collectable = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
         rows.push_back({{}, int32_t(model.Type), collectable, model.Probability});
+    }
+    // Empty fields are reported first, over all rows.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ecs::Entity drop = rows[i].Entity;
+        RequireCollectableTemplate(HasComponent<Components::CollectableTag>(drop) && HasComponent<Components::DestroyTag>(drop),
+                                   "UltiCollectableDataHolderAuthoring", Object(), "Models[" + std::to_string(i) + "].Template",
+                                   authoring.Models[i].Template.Path);
     }
     auto table = AddBuffer<Components::UltiCollectableBuffer>(entity);
     for (const auto& row : rows) table.Add(row);

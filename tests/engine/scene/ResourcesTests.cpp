@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/scene/AssetError.h"
+#include "engine/scene/FieldError.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/Resources.h"
 #include "tests/engine/scene/AssetTestSupport.h"
 
@@ -113,6 +115,23 @@ TEST_F(DataAssets, ABadAssetIsRefusedNamingFileTypeAndFieldAndReadAgainOnceFixed
     }
     assets.Write("Resources/Bad.json", R"({"type": "TestTuning", "MaxXp": 4})");
     EXPECT_EQ(Resources::Load<Tuning>("Bad")->MaxXp, 4);
+}
+
+struct CheckedTuning {
+    int32_t Steps = 1;
+};
+
+TEST_F(DataAssets, ARecordsCheckRefusesItsAssetNamingTheFieldAndKeepsNothing) {
+    if (!TypeRegistry::Find("TestCheckedTuning")) {
+        TypeRegistry::Record<CheckedTuning>("TestCheckedTuning").Field("Steps", &CheckedTuning::Steps).Check([](const CheckedTuning& t) {
+            if (t.Steps < 1) throw FieldError::At("Steps", "at least one step");
+        });
+    }
+    assets.Write("Resources/Checked.json", R"({"type": "TestCheckedTuning", "Steps": 0})");
+    EXPECT_EQ(LoadError<CheckedTuning>("Checked"), "Resources/Checked.json: type 'TestCheckedTuning', field 'Steps': at least one step");
+
+    assets.Write("Resources/Checked.json", R"({"type": "TestCheckedTuning", "Steps": 2})");
+    EXPECT_EQ(Resources::Load<CheckedTuning>("Checked")->Steps, 2) << "the refused file was not kept";
 }
 
 TEST_F(DataAssets, AssetsThatReferToEachOtherInACircleAreRefused) {

@@ -169,6 +169,22 @@ TEST_F(CollectableTemplates, DropTemplatesStartAliveToBeSwitchedByTheDropAndFlyA
     EXPECT_EQ(Get<MoverCollectableRangeData>(magnet).InRange, 8.0f);
 }
 
+TEST_F(CollectableTemplates, ATableRowWhoseTemplateIsNoCollectableIsRefusedNamingTheRow) {
+    DefineDrops();
+    DefineTemplate("Drops/Rock", [](Scenes::SceneObject& root) { root.AddComponent<ExpCollectableAuthoring>(); });
+    const std::string problem = ".Template 'Drops/Rock' is no collectable (it needs CollectableAuthoring): its drops could never be picked up";
+    Place<ExpCollectableDataHolderAuthoring>("ExpTable").Models = {{ExpCollectableType::Common, {"Drops/GemSmall"}},
+                                                                    {ExpCollectableType::Rare, {"Drops/Rock"}}};
+    EXPECT_EQ(BakeError(), "ExpCollectableDataHolderAuthoring on 'ExpTable': Models[1]" + problem);
+}
+
+TEST_F(CollectableTemplates, ASpecialRowWhoseTemplateIsNoCollectableIsRefusedToo) {
+    DefineTemplate("Drops/Crate", [](Scenes::SceneObject& root) { root.AddComponent<UltiBombAuthoring>(); });
+    Place<UltiCollectableDataHolderAuthoring>("UltiTable").Models = {{UltiCollectableType::Bomb, {"Drops/Crate"}, 1.0f}};
+    EXPECT_EQ(BakeError(), "UltiCollectableDataHolderAuthoring on 'UltiTable': Models[0].Template 'Drops/Crate' is no "
+                           "collectable (it needs CollectableAuthoring): its drops could never be picked up");
+}
+
 TEST_F(CollectableTemplates, EachTableWithAGeneratorSeedsItsOwn) {
     Place<GoldCollectableDataAuthoring>("GoldTable");
     Place<UltiCollectableDataHolderAuthoring>("UltiTable");

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/core/containers/XpDataContainerSO.h"
 #include "game/core/factories/XpDataResourceFactory.h"
 #include "game/core/helpers/ConstHelper.h"
+#include "game/frontend/handlers/HandlerTypes.h"
 #include "support/LogCapture.h"
 #include "tests/game/TempAssetRoot.h"
 
@@ -14,9 +16,6 @@ using namespace Velmora;
 using Abstracts::DataContainers::IXpDataContainer;
 using Factories::XpDataResourceFactory;
 
-struct TestXpContainer : IXpDataContainer {
-    int32_t _maxXp = 0;
-};
 struct TestNotAContainer {
     int32_t Value = 0;
 };
@@ -24,8 +23,8 @@ struct TestNotAContainer {
 class XpDataResourceFactoryTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (Scenes::TypeRegistry::Find("TestXpContainer")) return;
-        Scenes::TypeRegistry::Record<TestXpContainer>("TestXpContainer").Field("_maxXp", &TestXpContainer::_maxXp);
+        Handlers::RegisterHandlerTypes();
+        if (Scenes::TypeRegistry::Find("TestNotAContainer")) return;
         Scenes::TypeRegistry::Record<TestNotAContainer>("TestNotAContainer").Field("Value", &TestNotAContainer::Value);
     }
 
@@ -34,20 +33,20 @@ protected:
 
 TEST_F(XpDataResourceFactoryTest, EveryCreateForOnePathSharesOneContainer) {
     assets.Write("Resources/DataContainers/XpContainers/PlayerXpDataContainer.json",
-                 R"({"type": "TestXpContainer", "_maxXp": 12})");
+                 R"({"type": "XpDataContainerSO", "_maxXp": 12})");
     XpDataResourceFactory manager(Helpers::ConstHelper::PlayerXpContainerPath);
     XpDataResourceFactory handler(Helpers::ConstHelper::PlayerXpContainerPath);
 
     const std::shared_ptr<IXpDataContainer> first = manager.Create();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(dynamic_cast<TestXpContainer&>(*first)._maxXp, 12);
+    EXPECT_EQ(first->MaxXp(), 12);
     EXPECT_EQ(manager.Create(), first);
     EXPECT_EQ(handler.Create(), first);
 }
 
 TEST_F(XpDataResourceFactoryTest, APathWithoutAContainerGivesNull) {
     assets.Write("Resources/Other.json", R"({"type": "TestNotAContainer", "Value": 1})");
-    assets.Write("Resources/Broken.json", R"({"type": "TestXpContainer", "_maxXp": )");
+    assets.Write("Resources/Broken.json", R"({"type": "XpDataContainerSO", "_maxXp": )");
     struct Case { const char* path; bool warns; };
     for (const Case& c : {Case{"Missing", false}, Case{"../Outside", false}, Case{"", false}, Case{"Other", true},
                           Case{"Broken", true}}) {

@@ -1,0 +1,19 @@
+#include "game/frontend/handlers/HandlerTypes.h"
+
+#include <mutex>
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/core/containers/XpDataContainerSO.h"
+#include "game/frontend/handlers/PlayerPickupHandlers.h"
+
+namespace Velmora::Handlers {
+
+void RegisterHandlerTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        DataContainers::XpDataContainerSO::Register();
+        Scenes::TypeRegistry::Component<PlayerPickupHandlers>("PlayerPickupHandlers");
+    });
+}
+
+}  // namespace Velmora::Handlers

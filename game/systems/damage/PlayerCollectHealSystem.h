@@ -1,0 +1,43 @@
+// PlayerCollectHealSystem: catches every heal within reach of the player (see CollectReach.h): its
+// remains record gets the point where it was caught and the health it restores, it is marked for
+// removal and given HealCleanupData, from which UltiHealAfterDyingSystem heals the player once it
+// is destroyed. Idle while no player exists.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ecs/EntityCommandBuffer.h"
+#include "engine/ecs/ISystem.h"
+#include "engine/ecs/SystemGroups.h"
+#include "engine/ecs/TransformComponents.h"
+#include "engine/ecs/Types.h"
+#include "game/components/CollectableComponents.h"
+#include "game/components/CombatComponents.h"
+#include "game/systems/damage/CollectReach.h"
+
+namespace Velmora::Systems {
+
+struct PlayerCollectHealJob {
+    Ecs::EntityCommandBuffer::ParallelWriter Ecb;
+    float3 TargetPosition;
+
+    void operator()(Ecs::Entity entity, const Ecs::LocalTransform& transform, const Components::HealData& heal,
+                    Components::AfterDyingCleanupData& remains, int sortKey) {
+        if (!CollectReach::Within(TargetPosition, transform.Position)) return;
+        remains.LastPosition = transform.Position;
+        remains.Value = heal.Value;
+        Ecb.SetComponentEnabled<Components::DestroyTag>(sortKey, entity, true);
+        Ecb.AddComponent(sortKey, entity, Components::HealCleanupData{{}, heal.Value});
+    }
+};
+
+struct PlayerCollectHealSystem : Ecs::ISystem {
+    using UpdateAfter = Ecs::Types<Ecs::TransformSystemGroup>;
+
+    void OnCreate(Ecs::SystemState& state);
+    void OnUpdate(Ecs::SystemState& state);
+
+    Ecs::EntityQuery PlayerQuery;
+    Ecs::EntityQuery HealQuery;
+};
+
+}  // namespace Velmora::Systems
