@@ -25,6 +25,7 @@
 #include "game/events/PlayerParticleDamageTriggerEvent.h"
 #include "game/frontend/IAttackLimbController.h"
 #include "game/systems/damage/CurveProjectileAfterDestroySystem.h"
+#include "game/systems/damage/EnemyAfterDyingSystem.h"
 #include "game/systems/spawning/AttackerLimbSpawnSystem.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
@@ -104,8 +105,9 @@ protected:
     Tests::LogCapture log{"%l: %v"};
     Tests::TempPreferences preferences;
     Ecs::World world;
-    Scenes::SceneRuntime scenes;
+    // The runtime unloads its scenes when it goes, calling the baker back: the baker outlives it.
     Scenes::SceneBaker baker{world.EntityManager()};
+    Scenes::SceneRuntime scenes;
     EventBinding<PlayerParticleDamageTriggerEvent> effects;
     std::vector<PlayerParticleDamageTriggerEvent> events;
     double elapsed = 0;
@@ -122,6 +124,9 @@ TEST_F(RangeLimbFight, ACurveLimbOnThePlayerShellsTheEnemiesThatCloseIn) {
     model.Reference = &sceneLimb;
     world.GetExistingSystem<Systems::AttackerLimbSpawnSystem>()->SetDataModel(model);
 
+    int killed = 0;
+    world.GetExistingSystem<Systems::EnemyAfterDyingSystem>()->OnEnemyDead.Add(
+        Core::Delegate<void(Systems::AfterEnemyDyingModel)>::FromCallable([&killed](Systems::AfterEnemyDyingModel) { ++killed; }));
     int landings = 0;
     world.GetExistingSystem<Systems::CurveProjectileAfterDestroySystem>()->OnDestroyCompleted.Add(
         Core::Delegate<void(Systems::CurveProjectileAfterDyingModel)>::FromCallable(
@@ -134,11 +139,11 @@ TEST_F(RangeLimbFight, ACurveLimbOnThePlayerShellsTheEnemiesThatCloseIn) {
     // Every landing's impact is shown a frame later, with the shot's damage.
     EXPECT_GE(EffectsOf(Enums::LimbType::Range), landings - 1);
     for (const PlayerParticleDamageTriggerEvent& event : events) {
-        if (event.ParticleType == Enums::LimbType::Range) EXPECT_EQ(event.Damage, 40);
+        if (event.ParticleType != Enums::LimbType::Range) continue;
+        EXPECT_EQ(event.Damage, 40);
     }
 
     // Nothing else fights back, so every enemy down or hurt is the limb's doing.
-    const int killed = Count(Ecs::EntityQueryDesc().WithAll<EnemyTagCleanupData>().WithAbsent<Ecs::LocalTransform>());
     int hurt = 0;
     Manager().CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemyTag>()).ForEach([&hurt](const HealthData& health) {
         hurt += health.CurrentHealth < health.MaxHealth;

@@ -140,7 +140,9 @@ TEST_F(EnemyDrops, EachGoldRowOfTheTierTakesItsOwnDrawUntilOneFallsAtOrBelowItsR
 
         const auto gold = world.Live<GoldCollectableCleanupTag>();
         ASSERT_EQ(gold.size(), c.dropped < 0 ? 0u : 1u) << "never more than one";
-        if (c.dropped >= 0) EXPECT_EQ(world.world.Get<GoldCollectableData>(gold[0]).Value, c.dropped);
+        if (c.dropped >= 0) {
+            EXPECT_EQ(world.world.Get<GoldCollectableData>(gold[0]).Value, c.dropped);
+        }
         uint32_t expected = state;
         for (int i = 0; i < c.draws; ++i) expected = RandomGenerator::Step(expected);
         EXPECT_EQ(world.StateOf(table), expected) << "rows of other tiers take no draw";
@@ -226,7 +228,9 @@ TEST_F(EnemyDrops, ASpecialDropIsLiftedMarkedWithItsKindAndABombStartsDisarmed) 
         EXPECT_EQ(record.Value, c.kind);
         EXPECT_FALSE(drops.world.IsEnabled<DestroyTag>(drop));
         EXPECT_FALSE(drops.world.IsEnabled<MoveStateTag>(drop));
-        if (c.templ == bomb) EXPECT_FALSE(drops.world.IsEnabled<ActiveUltiBombTag>(drop)) << "it clears nothing until caught";
+        if (c.templ == bomb) {
+            EXPECT_FALSE(drops.world.IsEnabled<ActiveUltiBombTag>(drop)) << "it clears nothing until caught";
+        }
         drops.Manager().DestroyEntityAndRemains(drop);
     }
     EXPECT_TRUE(drops.world.IsEnabled<ActiveUltiBombTag>(bomb));
