@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+
+#include <fmt/format.h>
 #include <vector>
 
 #include "engine/scene/AssetError.h"
@@ -36,9 +38,9 @@ private:
     XpDataContainerSO& _container;
     std::vector<std::string> _lines;
     XpDataContainerSO::XpValueChangedHandler _xp = XpDataContainerSO::XpValueChangedHandler::FromCallable(
-        [this](int32_t current, int32_t max) { _lines.push_back("X" + std::to_string(current) + "/" + std::to_string(max)); });
+        [this](int32_t current, int32_t max) { _lines.push_back(fmt::format("X{}/{}", current, max)); });
     XpDataContainerSO::LevelValueChangedHandler _level = XpDataContainerSO::LevelValueChangedHandler::FromCallable(
-        [this](int32_t level) { _lines.push_back("L" + std::to_string(level)); });
+        [this](int32_t level) { _lines.push_back(fmt::format("L{}", level)); });
 };
 
 class XpContainer : public ::testing::Test {
