@@ -11,7 +11,9 @@
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/DestroySystem.h"
+#include "game/systems/damage/FirstTimeSetPlayerHealthDataSystem.h"
 #include "game/systems/damage/PlayerHealthCheckSystem.h"
+#include "game/systems/damage/PlayerHealthDataSenderSystem.h"
 #include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
 #include "game/systems/damage/OnEnemyTriggerToLimbSystem.h"
 #include "game/systems/damage/PhysicsDamageLifeTimeSystem.h"
@@ -56,6 +58,8 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::ResetOnTriggerSystem>();
     registry.Add<Systems::SetPlayerDyingSystem>();
     registry.Add<Systems::PlayerHealthCheckSystem>();
+    registry.Add<Systems::FirstTimeSetPlayerHealthDataSystem>();
+    registry.Add<Systems::PlayerHealthDataSenderSystem>();
     registry.Add<Systems::DestroyPlayerSystem>();
     registry.Add<Systems::VisualLimbTestSystem>();
     registry.Add<Systems::ApplyDamageSystem>();

@@ -12,6 +12,7 @@
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
 #include "game/frontend/FrontendTypes.h"
+#include "game/frontend/LimbTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
 #include "game/frontend/sound/SoundTypes.h"
 
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
         RegisterLimbAndDropAuthorings();
         Frontend::RegisterFrontendTypes();
         RegisterMovementTypes();
+        Controllers::RegisterLimbTypes();
         Sounds::RegisterSoundTypes();
     });
 }
