@@ -3,6 +3,8 @@
 #include <mutex>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/animation/AnimationEvents.h"
 #include "engine/scene/FieldError.h"
 #include "engine/scene/TypeRegistry.h"
@@ -22,15 +24,20 @@ using Scenes::TypeRegistry;
 
 void CheckLimb(const LimbController& limb) {
     // A range turned inside out has no rotation in it to clamp to.
-    if (!(limb.minYaw <= limb.maxYaw)) throw FieldError::At("minYaw", "must not be above maxYaw");
-    if (!(limb.minPitch <= limb.maxPitch)) throw FieldError::At("minPitch", "must not be above maxPitch");
-    if (!(limb.rotationSpeed >= 0.0f)) throw FieldError::At("rotationSpeed", "must not be negative");
+    if (!(limb.minYaw <= limb.maxYaw))
+        throw FieldError::At("minYaw", fmt::format("minYaw is {}, above maxYaw {}", limb.minYaw, limb.maxYaw));
+    if (!(limb.minPitch <= limb.maxPitch))
+        throw FieldError::At("minPitch", fmt::format("minPitch is {}, above maxPitch {}", limb.minPitch, limb.maxPitch));
+    if (!(limb.rotationSpeed >= 0.0f))
+        throw FieldError::At("rotationSpeed", fmt::format("rotationSpeed is {}, but a limb cannot turn backwards", limb.rotationSpeed));
 }
 
 void CheckAttackLimb(const BaseAttackLimbController& limb) {
-    if (limb._typeIndex < 0) throw FieldError::At("_typeIndex", "is a place in the limb spawner's list and cannot be negative");
-    if (limb._damage < 0) throw FieldError::At("_damage", "must not be negative");
-    if (!(limb._attackTime > 0.0f)) throw FieldError::At("_attackTime", "must be above 0 seconds");
+    if (limb._typeIndex < 0)
+        throw FieldError::At("_typeIndex", fmt::format("_typeIndex is {}, but it is a place in the limb spawner's list", limb._typeIndex));
+    if (limb._damage < 0) throw FieldError::At("_damage", fmt::format("_damage is {}, but a hit cannot heal", limb._damage));
+    if (!(limb._attackTime > 0.0f))
+        throw FieldError::At("_attackTime", fmt::format("_attackTime is {}, but a limb needs an attack time above 0 seconds", limb._attackTime));
 }
 
 template <class T>
@@ -69,7 +76,8 @@ void RegisterLimbTypes() {
             .Field("LimbHealth", &LimbAreaStandIn::LimbHealth)
             .Field("Limbs", &LimbAreaStandIn::Limbs)
             .Check([](const LimbAreaStandIn& standIn) {
-                if (standIn.LimbHealth <= 0) throw FieldError::At("LimbHealth", "must be above 0, or the player starts dead");
+                if (standIn.LimbHealth <= 0)
+                    throw FieldError::At("LimbHealth", fmt::format("LimbHealth is {}, but a limb must add health above 0", standIn.LimbHealth));
             });
     });
 }
