@@ -305,4 +305,32 @@ TEST(SceneTasks, ATaskWhoseOwnerIsAskedToGoIsNeverResumedAgain) {
     }
 }
 
+TEST(SceneTasks, ATaskThatAsksForItsOwnersDestructionRunsOnlyToItsNextWait) {
+    struct Leaver : Component {
+        std::vector<std::string>* Trace;
+        explicit Leaver(std::vector<std::string>* trace) : Trace(trace) {}
+        void OnStart() override { StartTask(Run()); }
+        Task<> Run() {
+            co_await NextFrame();
+            Runtime().Destroy(Owner());
+            Trace->push_back("asked");
+            co_await NextFrame();
+            Trace->push_back("resumed");
+        }
+    };
+    SceneRuntime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    SceneObject& object = runtime.CreateObject(scene, "O");
+    std::vector<std::string> trace;
+    object.AddComponent<Leaver>(&trace);
+    runtime.Activate(object);
+    for (int i = 0; i < 4; ++i) {
+        runtime.BeginFrame(0.1f);
+        runtime.Update();
+        runtime.EndOfFrame();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"asked"}));
+    EXPECT_EQ(runtime.Tasks().TaskCount(), 0u);
+}
+
 }  // namespace
