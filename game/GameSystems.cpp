@@ -33,7 +33,9 @@
 #include "game/systems/damage/UltiAfterDyingSystem.h"
 #include "game/systems/damage/UltiHealAfterDyingSystem.h"
 #include "game/systems/damage/UltiMagnetAfterDyingSystem.h"
+#include "game/systems/damage/FirstTimeSetPlayerHealthDataSystem.h"
 #include "game/systems/damage/PlayerHealthCheckSystem.h"
+#include "game/systems/damage/PlayerHealthDataSenderSystem.h"
 #include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
 #include "game/systems/damage/OnEnemyTriggerToLimbSystem.h"
 #include "game/systems/damage/PhysicsDamageLifeTimeSystem.h"
@@ -78,6 +80,8 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::ResetOnTriggerSystem>();
     registry.Add<Systems::SetPlayerDyingSystem>();
     registry.Add<Systems::PlayerHealthCheckSystem>();
+    registry.Add<Systems::FirstTimeSetPlayerHealthDataSystem>();
+    registry.Add<Systems::PlayerHealthDataSenderSystem>();
     registry.Add<Systems::DestroyPlayerSystem>();
     registry.Add<Systems::VisualLimbTestSystem>();
     registry.Add<Systems::ApplyDamageSystem>();

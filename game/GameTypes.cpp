@@ -13,6 +13,7 @@
 #include "game/core/pools/Pool.h"
 #include "game/frontend/FrontendTypes.h"
 #include "game/frontend/handlers/HandlerTypes.h"
+#include "game/frontend/LimbTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
 #include "game/frontend/sound/SoundTypes.h"
 
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
         RegisterLimbAndDropAuthorings();
         Frontend::RegisterFrontendTypes();
         RegisterMovementTypes();
+        Controllers::RegisterLimbTypes();
         Sounds::RegisterSoundTypes();
         Handlers::RegisterHandlerTypes();
     });

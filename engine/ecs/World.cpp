@@ -2,6 +2,17 @@
 
 namespace Velmora::Ecs {
 
+namespace {
+
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
+}  // namespace
+
+World* World::Default() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+
 World::World() {
     _initialization = &Create(MakeSystemSlot<InitializationSystemGroup>());
     _simulation = &Create(MakeSystemSlot<SimulationSystemGroup>());
@@ -9,9 +20,11 @@ World::World() {
     SystemRegistry builtIn;
     builtIn.Add<FixedStepSimulationSystemGroup>().Add<PhysicsSystemGroup>().Add<TransformSystemGroup>();
     CreateSystems(builtIn);
+    LiveWorlds().push_back(this);
 }
 
 World::~World() {
+    std::erase(LiveWorlds(), this);
     for (auto it = _systems.rbegin(); it != _systems.rend(); ++it) (*it)->Destroy();
     while (!_systems.empty()) _systems.pop_back();
 }

@@ -9,6 +9,10 @@
 //
 // Systems are destroyed with the world, in reverse order of creation, each stopped first if it was
 // running. The world and its systems are main-thread only.
+//
+// Scene scripts reach the systems they hand data to through Default(), the newest world alive:
+//
+//   if (World* world = World::Default()) if (auto* spawn = world->GetExistingSystem<SpawnSystem>()) ...
 #pragma once
 
 #include <memory>
@@ -32,6 +36,9 @@ public:
     World& operator=(const World&) = delete;
 
     Ecs::EntityManager& EntityManager() { return _entityManager; }
+
+    // The newest world alive, or null.
+    static World* Default();
 
     // The time as systems see it now: the frame's, or a fixed step while one runs.
     const WorldTime& Time() const { return _timeStack.empty() ? _frameTime : _timeStack.back(); }

@@ -41,7 +41,7 @@ public:
     bool IsDestroyRequested() const { return _destroyRequested; }
 
     // Runs a task owned by this component: it is cancelled (never resumed again, its frame freed)
-    // when the component is destroyed.
+    // as soon as the component's destruction is requested.
     template <class T>
     void StartTask(Task<T> task) {
         Tasks().Start(std::move(task));

@@ -97,18 +97,25 @@ SceneObject& SceneRuntime::CreateObject(Scene& scene, std::string name, SceneObj
     return object;
 }
 
+// A component on its way out gets no more callbacks, and a resumed task is one: ending its tasks
+// at the request keeps one that was waiting from running on a component that is about to go.
+void SceneRuntime::MarkDestroyRequested(Component& component) {
+    component._destroyRequested = true;
+    if (component._tasks) component._tasks->Cancel();
+}
+
 void SceneRuntime::Destroy(SceneObject& object) {
     if (object._destroyRequested) return;
     Each(object, [](SceneObject& o) {
+        for (auto& c : o._components) MarkDestroyRequested(*c);
         o._destroyRequested = true;
-        for (auto& c : o._components) c->_destroyRequested = true;
     });
     _destroyQueue.push_back(object.Id());
 }
 
 void SceneRuntime::Destroy(Component& component) {
     if (component._destroyRequested) return;
-    component._destroyRequested = true;
+    MarkDestroyRequested(component);
     _destroyQueue.push_back(component.Id());
 }
 

@@ -104,6 +104,7 @@ private:
     template <void (Component::*Callback)()>
     void RunCallback(const char* name);
     void Invoke(Component& component, void (Component::*callback)(), const char* name);
+    static void MarkDestroyRequested(Component& component);
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
     void UnloadNow(Scene& scene);

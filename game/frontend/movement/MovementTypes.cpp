@@ -1,7 +1,6 @@
 #include "game/frontend/movement/MovementTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
-#include "game/frontend/LimbController.h"
 #include "game/frontend/movement/MovementSettings.h"
 #include "game/frontend/movement/RotationHelper.h"
 
@@ -21,7 +20,6 @@ void RegisterMovementTypes() {
         .Field("MovementSettings", &PlayerMovementSettings::MovementSettings)
         .Field("SpeedBuff", &PlayerMovementSettings::SpeedBuff);
     TypeRegistry::Component<RotationHelper>("RotationHelper").Field("StandRotateSpeed", &RotationHelper::StandRotateSpeed);
-    TypeRegistry::Component<Controllers::LimbController>("LimbController");
 }
 
 }  // namespace Velmora

@@ -2,8 +2,8 @@
 
 namespace Velmora {
 
-// The movement records and the body's scene components: MovementSettings, PlayerMovementSettings,
-// RotationHelper and LimbController.
+// The movement records and the body's scene component: MovementSettings, PlayerMovementSettings
+// and RotationHelper (the limbs' components are registered with the other limb types).
 void RegisterMovementTypes();
 
 }  // namespace Velmora

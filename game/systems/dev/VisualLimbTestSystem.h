@@ -1,10 +1,11 @@
 // Development aid: shows where the world holds the attacker limb entities by giving each one a
-// plain box object in the scene ("LimbTestCube") and moving the box with the entity. A limb gets
-// its box in one update and is followed from the next one on; destroying the limb leaves its box.
+// unit cube in the scene ("LimbTestCube": a box mesh and a box collider switched off) and moving
+// the cube with the entity. A limb gets its cube in one update and is followed from the next one
+// on; destroying the limb leaves its cube.
 //
 // Not created with the world: whoever wants it adds it with World::AddSystem and hands it the
-// scene runtime the boxes go into (the active scene, else the persistent one); until then it does
-// nothing. The boxes are bare objects for now: there is nothing to draw them with yet.
+// scene runtime the cubes go into (the active scene, else the persistent one); until then it does
+// nothing.
 #pragma once
 
 #include "engine/ecs/SystemBase.h"

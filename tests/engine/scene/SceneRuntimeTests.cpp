@@ -270,4 +270,67 @@ TEST(SceneTasks, AComponentsTasksResumeAfterUpdatesAndDieWithIt) {
     EXPECT_EQ(runtime.Tasks().TaskCount(), 0u);
 }
 
+// A wait that ends in the frame its owner is asked to go must not resume it: the component is only
+// freed at the end of the frame, and a task running on it then acts for something already gone.
+TEST(SceneTasks, ATaskWhoseOwnerIsAskedToGoIsNeverResumedAgain) {
+    struct Waiter : Component {
+        int* Resumed;
+        explicit Waiter(int* resumed) : Resumed(resumed) {}
+        void OnStart() override { StartTask(Run()); }
+        Task<> Run() {
+            co_await Delay(0.15f);
+            ++*Resumed;
+        }
+    };
+    for (const bool wholeObject : {true, false}) {
+        SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
+        SceneRuntime runtime;
+        Scene& scene = runtime.CreateScene("Test");
+        SceneObject& object = runtime.CreateObject(scene, "O");
+        SceneObject& child = runtime.CreateObject(scene, "C", &object);
+        int resumed = 0;
+        Waiter& waiter = child.AddComponent<Waiter>(&resumed);
+        runtime.Activate(object);
+        runtime.BeginFrame(0.1f);
+        runtime.Update();  // starts the task; its wait ends at the second frame's task step
+        runtime.EndOfFrame();
+
+        runtime.BeginFrame(0.1f);
+        if (wholeObject) runtime.Destroy(object);  // the child goes with it
+        else runtime.Destroy(waiter);
+        runtime.Update();
+        EXPECT_EQ(resumed, 0);
+        EXPECT_EQ(runtime.Tasks().TaskCount(), 0u);
+        runtime.EndOfFrame();
+    }
+}
+
+TEST(SceneTasks, ATaskThatAsksForItsOwnersDestructionRunsOnlyToItsNextWait) {
+    struct Leaver : Component {
+        std::vector<std::string>* Trace;
+        explicit Leaver(std::vector<std::string>* trace) : Trace(trace) {}
+        void OnStart() override { StartTask(Run()); }
+        Task<> Run() {
+            co_await NextFrame();
+            Runtime().Destroy(Owner());
+            Trace->push_back("asked");
+            co_await NextFrame();
+            Trace->push_back("resumed");
+        }
+    };
+    SceneRuntime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    SceneObject& object = runtime.CreateObject(scene, "O");
+    std::vector<std::string> trace;
+    object.AddComponent<Leaver>(&trace);
+    runtime.Activate(object);
+    for (int i = 0; i < 4; ++i) {
+        runtime.BeginFrame(0.1f);
+        runtime.Update();
+        runtime.EndOfFrame();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"asked"}));
+    EXPECT_EQ(runtime.Tasks().TaskCount(), 0u);
+}
+
 }  // namespace

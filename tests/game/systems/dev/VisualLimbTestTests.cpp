@@ -3,7 +3,10 @@
 #include <set>
 
 #include "engine/ecs/TransformComponents.h"
+#include "engine/render/InstanceBatches.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scenephysics/BoxCollider.h"
 #include "game/components/LimbComponents.h"
 #include "game/systems/dev/VisualLimbTestSystem.h"
 #include "tests/game/systems/SystemTestWorld.h"
@@ -81,6 +84,30 @@ TEST_F(VisualLimbTest, IsNotCreatedWithTheWorldAndDoesNothingWithoutAScene) {
     world.Frame();
     EXPECT_FALSE(world.Manager().HasComponent<LimbTestObjectData>(limb));
     EXPECT_EQ(CubeCount(), 0u);
+}
+
+// The cubes were bare objects that were never brought to life, so the aid showed nothing.
+TEST_F(VisualLimbTest, EachBoxIsADrawnUnitCubeWhoseColliderIsOff) {
+    world.Add<VisualLimbTestSystem>().SetSceneRuntime(scenes);
+    const Ecs::Entity a = Limb(float3(1, 2, 3), Math::Identity());
+    Limb(float3(-1, 0, 0), Math::Identity());
+    world.Frame();
+    world.Frame();
+
+    Scenes::SceneObject& cube = *Cube(a);
+    const auto* mesh = cube.GetComponent<Render::MeshRenderer>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->IsActiveAndEnabled());
+    EXPECT_EQ(mesh->Shape, Render::MeshShape::Box);
+    EXPECT_EQ(mesh->Size, float3(1));
+    const auto* collider = cube.GetComponent<ScenePhysics::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FALSE(collider->IsActiveAndEnabled());
+
+    Render::InstanceBatches drawn;
+    EXPECT_EQ(Render::MeshRenderer::GatherAll(scenes, drawn), 2u);
+    ASSERT_EQ(drawn.Of(Render::MeshShape::Box).size(), 2u);
+    EXPECT_EQ(float3(drawn.Of(Render::MeshShape::Box)[0].Model[3]), float3(1, 2, 3)) << "drawn where its limb is";
 }
 
 }  // namespace
