@@ -8,6 +8,7 @@
 #include "engine/ecs/TransformComponents.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/EnemyComponents.h"
+#include "game/components/PlayerComponents.h"
 #include "game/components/SpawnerComponents.h"
 
 namespace Velmora {
@@ -43,6 +44,14 @@ std::optional<FightReport> FightReport::Read(Ecs::EntityManager& manager) {
         double sum = 0;
         for (const float3& p : enemies) sum += GroundDistance(p, target);
         report.MeanTargetDistance = float(sum / double(enemies.size()));
+    }
+
+    const Ecs::EntityQuery players = manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<PlayerTag, HealthData>());
+    if (players.CalculateEntityCount() == 1) {
+        const HealthData health = players.GetSingleton<HealthData>();
+        report.HasPlayer = true;
+        report.Health = health.CurrentHealth;
+        report.MaxHealth = health.MaxHealth;
     }
     return report;
 }

@@ -14,6 +14,9 @@ struct FightReport {
     int Enemies = 0;   // templates and remains are not enemies
     float ClosestEnemies = 0;     // smallest distance between two enemies on the ground plane
     float MeanTargetDistance = 0;  // mean distance from an enemy to the target on the ground plane
+    bool HasPlayer = false;  // false once the player has died
+    float Health = 0;        // the player's, while there is one
+    float MaxHealth = 0;
 
     // Empty when the world holds no enemy spawner: a scene without one has no fight to report.
     static std::optional<FightReport> Read(Ecs::EntityManager& manager);

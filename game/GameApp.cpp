@@ -16,6 +16,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "game/FightReport.h"
+#include "game/FightTally.h"
 #include "game/GameTypes.h"
 #include "game/app/FrameDrawer.h"
 #include "game/app/GameServices.h"
@@ -33,9 +34,16 @@ constexpr int HeadlessFrames = 300;
 constexpr double FightReportInterval = 5.0;
 
 // One line of a fight: how it stands, in the words of the headless report.
-std::string Describe(const FightReport& fight) {
-    return fmt::format("wave {}, {} enemies alive, closest two {:.2f} apart, {:.1f} from the target on average", fight.Wave,
-                       fight.Enemies, fight.ClosestEnemies, fight.MeanTargetDistance);
+std::string Describe(const FightReport& fight, const FightTally& tally) {
+    std::string line = fmt::format("wave {}, {} enemies alive, closest two {:.2f} apart, {:.1f} from the target on average, "
+                                   "{} killed, {} collected",
+                                   fight.Wave, fight.Enemies, fight.ClosestEnemies, fight.MeanTargetDistance, tally.Killed(),
+                                   tally.Collected());
+    if (const auto* experience = tally.Experience())
+        line += fmt::format(", level {} ({}/{} xp)", experience->CurrentLevel(), experience->CurrentXp(), experience->MaxXp());
+    line += fmt::format(", {} gold", tally.GoldBanked());
+    line += fight.HasPlayer ? fmt::format(", health {:.0f}/{:.0f}", fight.Health, fight.MaxHealth) : std::string(", player dead");
+    return line;
 }
 
 }  // namespace
@@ -51,6 +59,8 @@ int RunGame(const App::AppOptions& options) {
     App::FrameLoop& loop = session.Loop;
     GameServices& services = session.Services;
 
+    // Counts from the first frame of the scene, which its start already belongs to.
+    FightTally tally(world);
     const std::string sceneName = options.Scene.empty() ? StartScene : options.Scene;
     const size_t objects = session.Load(sceneName).Objects().size();
 
@@ -92,14 +102,22 @@ int RunGame(const App::AppOptions& options) {
     });
     // Debug lines live for one frame: whatever drew them has had its frame once rendering is done.
     loop.OnRender([](const Scenes::SceneTime&) { Helpers::DebugHelper::ClearFrameLines(); });
+    // A death is reported in the frame it happens; the teardown it starts shows in the next lines.
+    int deathsReported = 0;
+    loop.OnRender([&tally, &deathsReported](const Scenes::SceneTime& time) {
+        if (tally.PlayerDeaths() == deathsReported) return;
+        deathsReported = tally.PlayerDeaths();
+        Log::Info("fight at {:.0f} s: the player died at ({:.1f}, {:.1f}); its limbs, the enemies and the drops are torn down",
+                  time.Time, tally.LastDeathPosition().x, tally.LastDeathPosition().z);
+    });
     double nextReport = FightReportInterval;
-    loop.OnRender([&world, &nextReport](const Scenes::SceneTime& time) {
+    loop.OnRender([&world, &nextReport, &tally](const Scenes::SceneTime& time) {
         // Frame times are floats summed into a double, so a report due on the frame may miss by a hair.
         if (time.Time < nextReport - 1e-6) return;
         // After a stall the clock may have passed several report times: one report covers them.
         while (nextReport <= time.Time + 1e-6) nextReport += FightReportInterval;
         if (const auto fight = FightReport::Read(world.EntityManager()))
-            Log::Info("fight at {:.0f} s: {}", time.Time, Describe(*fight));
+            Log::Info("fight at {:.0f} s: {}", time.Time, Describe(*fight, tally));
     });
     const auto start = std::chrono::steady_clock::now();
     // Closing the window ends the run after one more frame when that frame is to be kept.
@@ -115,7 +133,8 @@ int RunGame(const App::AppOptions& options) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::string fightText;
-    if (const auto fight = FightReport::Read(world.EntityManager())) fightText = ": " + Describe(*fight);
+    if (const auto fight = FightReport::Read(world.EntityManager())) fightText = ": " + Describe(*fight, tally);
+
     Log::Info("velmora: ran {} frames of scene '{}' {} in {:.2f} s ({} objects, {} entities){}", loop.FramesRun(), sceneName,
               options.Headless ? "headless" : "in a window", seconds, objects, world.EntityManager().EntityCount(), fightText);
     if (wantsScreenshot && !screenshotWritten) {

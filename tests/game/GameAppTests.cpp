@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -56,36 +57,57 @@ std::vector<std::string> RunHeadless(const std::string& scene, int frames, const
     return RunLogged(options, expectedExit);
 }
 
-TEST(HeadlessRun, ReportsWaveAndEnemiesEveryFiveGameSecondsAndAtTheEnd) {
+TEST(HeadlessRun, ReportsTheFightEveryFiveGameSecondsAndAtTheEnd) {
     const std::vector<std::string> lines = RunHeadless("Game", 600);
 
-    const std::regex report(R"(info: fight at (\d+) s: wave (\d+), (\d+) enemies alive, closest two [\d.]+ apart, [\d.]+ from the target on average)");
-    const std::regex summary(R"(info: velmora: ran 600 frames of scene 'Game' .*: wave (\d+), (\d+) enemies alive, .*)");
-    std::vector<int> times, waves, enemies;
+    const std::string fight =
+        R"(wave (\d+), (\d+) enemies alive, closest two [\d.]+ apart, [\d.]+ from the target on average, (\d+) killed, )"
+        R"((\d+) collected, level (\d+) \((\d+)/(\d+) xp\), (\d+) gold, health (\d+)/(\d+))";
+    const std::regex report("info: fight at (\\d+) s: " + fight);
+    const std::regex summary("info: velmora: ran 600 frames of scene 'Game' .*: " + fight);
+    struct Line {
+        int wave, enemies, killed, collected, level, xp, maxXp, gold, health, maxHealth;
+    };
+    const auto read = [](const std::smatch& match, int first) {
+        std::vector<int> values;
+        for (int i = first; i < first + 10; ++i) values.push_back(std::stoi(match[i]));
+        return Line{values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7], values[8], values[9]};
+    };
+    std::vector<int> times;
+    std::vector<Line> reports;
+    std::optional<Line> last;
     std::smatch match;
-    bool summarised = false;
     for (const std::string& line : lines) {
         EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
         if (std::regex_match(line, match, report)) {
             times.push_back(std::stoi(match[1]));
-            waves.push_back(std::stoi(match[2]));
-            enemies.push_back(std::stoi(match[3]));
+            reports.push_back(read(match, 2));
         } else if (std::regex_match(line, match, summary)) {
-            summarised = true;
-            ASSERT_FALSE(waves.empty());
-            EXPECT_EQ(std::stoi(match[1]), waves.back());
-            EXPECT_EQ(std::stoi(match[2]), enemies.back());
+            last = read(match, 1);
         }
     }
-    EXPECT_TRUE(summarised);
+    ASSERT_TRUE(last.has_value()) << "no closing line";
     EXPECT_EQ(times, (std::vector<int>{5, 10, 15, 20}));
-    ASSERT_EQ(waves.size(), 4u);
-    EXPECT_EQ(waves.front(), 1) << "the opening wave is wave 1";
-    EXPECT_GT(waves.back(), waves.front());
-    // The player's limbs kill some of every wave, so the crowd may hold still from one report to
-    // the next; over the run it still grows.
-    for (size_t i = 1; i < waves.size(); ++i) EXPECT_GE(waves[i], waves[i - 1]) << "at " << times[i] << " s";
-    EXPECT_GT(enemies.back(), enemies.front());
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports.front().wave, 1) << "the opening wave is wave 1";
+    EXPECT_EQ(last->wave, reports.back().wave);
+    EXPECT_EQ(last->killed, reports.back().killed);
+    for (size_t i = 1; i < reports.size(); ++i) {
+        SCOPED_TRACE("at " + std::to_string(times[i]) + " s");
+        EXPECT_GE(reports[i].wave, reports[i - 1].wave);
+        EXPECT_GE(reports[i].killed, reports[i - 1].killed);
+        EXPECT_GE(reports[i].collected, reports[i - 1].collected);
+        EXPECT_GE(reports[i].gold, reports[i - 1].gold);
+        EXPECT_GE(reports[i].level, reports[i - 1].level);
+    }
+    // The limbs kill some of every wave; the crowd that came is the living and the dead.
+    EXPECT_GT(reports.back().wave, reports.front().wave);
+    EXPECT_GT(last->killed, 0);
+    EXPECT_GT(last->collected, 0) << "drops fly to the player and are caught";
+    EXPECT_GT(last->enemies + last->killed, reports.front().enemies + reports.front().killed);
+    EXPECT_LT(last->xp, last->maxXp);
+    EXPECT_GT(last->maxHealth, 0);
+    EXPECT_LE(last->health, last->maxHealth);
 }
 
 TEST(HeadlessRun, SaysNothingOfAFightInASceneWithoutOne) {

@@ -1,0 +1,56 @@
+// What a fight has brought so far, for the headless report: enemies killed, pick-ups collected,
+// gold banked, the player's level and experience, and the player's deaths. Counted from what the fight announces (each
+// enemy's death, each pick-up's event), so it sees the fight as the front end does. Main thread
+// only; it listens from its construction to its destruction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/ecs/World.h"
+#include "game/core/EventBinding.h"
+#include "game/core/factories/IXpDataContainer.h"
+#include "game/events/ExpCollectableEvent.h"
+#include "game/events/GoldCollectableEvent.h"
+#include "game/events/ItemCollectableEvent.h"
+#include "game/events/PlayerDyingEvent.h"
+#include "game/systems/damage/AfterEnemyDyingModel.h"
+
+namespace Velmora {
+
+class FightTally {
+public:
+    explicit FightTally(Ecs::World& world);
+    ~FightTally();
+    FightTally(const FightTally&) = delete;
+    FightTally& operator=(const FightTally&) = delete;
+
+    int Killed() const { return _killed; }
+    int Collected() const { return _collected; }
+    int64_t GoldBanked() const { return _goldBanked; }
+    int PlayerDeaths() const { return _playerDeaths; }
+    float3 LastDeathPosition() const { return _lastDeathPosition; }
+    // The shared experience container's counts; null when the game has none.
+    const Abstracts::DataContainers::IXpDataContainer* Experience() const { return _experience.get(); }
+
+private:
+    void OnEnemyDead(Systems::AfterEnemyDyingModel) { ++_killed; }
+    void OnExperience(EventBuses::ExpCollectableEvent) { ++_collected; }
+    void OnGold(EventBuses::GoldCollectableEvent event);
+    void OnItem(EventBuses::ItemCollectableEvent) { ++_collected; }
+    void OnPlayerDying(EventBuses::PlayerDyingEvent event);
+
+    Ecs::World& _world;
+    int _killed = 0;
+    int _collected = 0;
+    int64_t _goldBanked = 0;
+    int _playerDeaths = 0;
+    float3 _lastDeathPosition{0.0f};
+    std::shared_ptr<Abstracts::DataContainers::IXpDataContainer> _experience;
+    EventBuses::EventBinding<EventBuses::ExpCollectableEvent> _experienceBinding;
+    EventBuses::EventBinding<EventBuses::GoldCollectableEvent> _goldBinding;
+    EventBuses::EventBinding<EventBuses::ItemCollectableEvent> _itemBinding;
+    EventBuses::EventBinding<EventBuses::PlayerDyingEvent> _dyingBinding;
+};
+
+}  // namespace Velmora
