@@ -3,6 +3,7 @@
 // refusal aborts the scene's load and takes back what was baked.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,18 @@ namespace Velmora::Authorings {
 // system to copy later.
 const std::string& RequireTemplate(const Scenes::TemplateRef& field, std::string_view authoring,
                                    const Scenes::SceneObject& object, std::string_view fieldName);
+
+// One component a system relies on finding on every copy of a template: whether the baked
+// template has it, and its name for the refusal.
+struct TemplateNeed {
+    bool Has = false;
+    std::string_view Component;
+};
+
+// Refuses, naming every missing component at once, a template that lacks what a system will use on
+// its copies: "<field> '<path>' lacks A, B, <why>". Templates bake in full on first request, so
+// the caller can ask what the template carries.
+void RequireTemplateCarries(std::string_view authoring, const Scenes::SceneObject& object, std::string_view fieldName,
+                            const std::string& path, std::initializer_list<TemplateNeed> needs, std::string_view why);
 
 }  // namespace Velmora::Authorings

@@ -5,6 +5,7 @@
 #include "game/authorings/BakeChecks.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/GameStateComponents.h"
+#include "game/components/ProjectileComponents.h"
 #include "game/components/SpawnerComponents.h"
 
 namespace Velmora::Authorings {
@@ -45,18 +46,19 @@ void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
     std::vector<Ecs::Entity> enemies;
     enemies.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        const Ecs::Entity enemy = GetTemplateEntity(rows[i].Template.Path, Scenes::TransformUsageFlags::Dynamic);
-        std::string missing;
-        const auto note = [&missing](bool has, const char* tag) {
-            if (!has) missing += (missing.empty() ? "" : ", ") + std::string(tag);
-        };
-        note(HasComponent<DestroyTag>(enemy), "DestroyTag");
-        note(HasComponent<AttackStateTag>(enemy), "AttackStateTag");
-        note(HasComponent<InRangeTag>(enemy), "InRangeTag");
-        if (!missing.empty())
-            RefuseBake(Name, object,
-                       Row(i) + ".Template '" + rows[i].Template.Path + "' lacks " + missing +
-                           ", which spawning switches off on every copy");
+        const std::string& path = rows[i].Template.Path;
+        const std::string field = Row(i) + ".Template";
+        const Ecs::Entity enemy = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
+        RequireTemplateCarries(Name, object, field, path,
+                               {{HasComponent<DestroyTag>(enemy), "DestroyTag"},
+                                {HasComponent<AttackStateTag>(enemy), "AttackStateTag"},
+                                {HasComponent<InRangeTag>(enemy), "InRangeTag"}},
+                               "which spawning switches off on every copy");
+        // A range enemy without a shot would stand at its range and never attack.
+        if (HasComponent<RangeAttackerTag>(enemy))
+            RequireTemplateCarries(Name, object, field, path,
+                                   {{HasComponent<ProjectileEntityData>(enemy), "ProjectileEntityData"}},
+                                   "which names the shot a range enemy fires (a ProjectileSpawnerAuthoring adds it)");
         enemies.push_back(enemy);
     }
 
