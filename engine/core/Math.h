@@ -24,28 +24,24 @@ inline float DistanceSq(const float3& a, const float3& b) {
     return glm::dot(d, d);
 }
 
-// The rotation that turns +Z onto `forward` with +Y as near `up` as it allows. Where no such
-// rotation is defined (a zero or non-finite vector, or `forward` along `up`) it is the identity,
-// never a NaN: callers aim from one point at another, and the two may coincide.
+// The rotation that turns +Z to `forward` and keeps +Y as close to `up` as it can. Where no such
+// rotation is defined (a zero, huge or non-finite vector, or `forward` parallel to `up`) it is the
+// identity rather than the NaN a plain look-at would give.
 inline quaternion LookRotationSafe(const float3& forward, const float3& up) {
     const float forwardSq = glm::dot(forward, forward);
     const float upSq = glm::dot(up, up);
-    if (!(forwardSq > 1e-35f && forwardSq < 1e35f && upSq > 1e-35f && upSq < 1e35f)) return Identity();
     const float3 f = forward / std::sqrt(forwardSq);
-    const float3 side = glm::cross(up / std::sqrt(upSq), f);
-    const float sideSq = glm::dot(side, side);
-    if (!(sideSq > 1e-35f)) return Identity();
+    const float3 u = up / std::sqrt(upSq);
+    const float3 right = glm::cross(u, f);
+    const float rightSq = glm::dot(right, right);
+    // Both comparisons are false for NaN, so non-finite input is refused with the rest.
+    const auto usable = [](float lengthSq) { return lengthSq > 1e-35f && lengthSq < 1e35f; };
+    if (!usable(forwardSq) || !usable(upSq) || !usable(rightSq)) return Identity();
     glm::mat3 basis;
-    basis[0] = side / std::sqrt(sideSq);
+    basis[0] = right / std::sqrt(rightSq);
     basis[1] = glm::cross(f, basis[0]);
     basis[2] = f;
-    return glm::normalize(glm::quat_cast(basis));
-}
-
-// `v` scaled to length 1, or zero where it has no direction (instead of NaN).
-inline float3 NormalizeSafe(const float3& v) {
-    const float lengthSq = glm::dot(v, v);
-    return lengthSq > 1e-35f && lengthSq < 1e35f ? v / std::sqrt(lengthSq) : float3(0.0f);
+    return glm::quat_cast(basis);
 }
 
 // Translation * rotation * uniform scale.
@@ -56,6 +52,12 @@ inline float4x4 TRS(const float3& position, const quaternion& rotation, float sc
     m[2] *= scale;
     m[3] = float4(position, 1.0f);
     return m;
+}
+
+// `v` scaled to length 1, or zero where it has no direction (instead of NaN).
+inline float3 NormalizeSafe(const float3& v) {
+    const float lengthSq = glm::dot(v, v);
+    return lengthSq > 1e-35f && lengthSq < 1e35f ? v / std::sqrt(lengthSq) : float3(0.0f);
 }
 
 }  // namespace Math

@@ -14,14 +14,16 @@ const std::string& RequireTemplate(const Scenes::TemplateRef& field, std::string
     return field.Path;
 }
 
-void RequireTemplateCarries(std::string_view authoring, const Scenes::SceneObject& object, std::string_view fieldName,
-                            const std::string& path, std::initializer_list<TemplateNeed> needs, std::string_view why) {
-    std::string missing;
-    for (const TemplateNeed& need : needs)
-        if (!need.Has) missing += (missing.empty() ? "" : ", ") + std::string(need.Component);
-    if (missing.empty()) return;
-    RefuseBake(authoring, object,
-               std::string(fieldName) + " '" + path + "' lacks " + missing + ", " + std::string(why));
+void MissingComponents::Note(bool has, std::string_view name) {
+    if (has) return;
+    if (!_names.empty()) _names += ", ";
+    _names += name;
+}
+
+void RefuseIfLacking(const MissingComponents& missing, std::string_view authoring, const Scenes::SceneObject& object,
+                     std::string_view subject, std::string_view why) {
+    if (missing.Empty()) return;
+    RefuseBake(authoring, object, std::string(subject) + " lacks " + missing.Names() + ", " + std::string(why));
 }
 
 }  // namespace Velmora::Authorings

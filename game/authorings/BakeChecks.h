@@ -3,7 +3,6 @@
 // refusal aborts the scene's load and takes back what was baked.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,17 +19,25 @@ namespace Velmora::Authorings {
 const std::string& RequireTemplate(const Scenes::TemplateRef& field, std::string_view authoring,
                                    const Scenes::SceneObject& object, std::string_view fieldName);
 
-// One component a system relies on finding on every copy of a template: whether the baked
-// template has it, and its name for the refusal.
-struct TemplateNeed {
-    bool Has = false;
-    std::string_view Component;
+// The components a template lacks out of those its users need, gathered one by one:
+//
+//   MissingComponents missing;
+//   missing.Note(HasComponent<DestroyTag>(shot), "DestroyTag");
+//   RefuseIfLacking(missing, "AttackerLimbSpawnerAuthoring", Object(), "Templates[0] 'Limbs/Bow'",
+//                   "which every shot switches off on its copy");
+class MissingComponents {
+public:
+    void Note(bool has, std::string_view name);
+    bool Empty() const { return _names.empty(); }
+    // Comma-separated, in the order noted.
+    const std::string& Names() const { return _names; }
+
+private:
+    std::string _names;
 };
 
-// Refuses, naming every missing component at once, a template that lacks what a system will use on
-// its copies: "<field> '<path>' lacks A, B, <why>". Templates bake in full on first request, so
-// the caller can ask what the template carries.
-void RequireTemplateCarries(std::string_view authoring, const Scenes::SceneObject& object, std::string_view fieldName,
-                            const std::string& path, std::initializer_list<TemplateNeed> needs, std::string_view why);
+// Refuses the bake as "<subject> lacks <names>, <why>" unless nothing is missing.
+void RefuseIfLacking(const MissingComponents& missing, std::string_view authoring, const Scenes::SceneObject& object,
+                     std::string_view subject, std::string_view why);
 
 }  // namespace Velmora::Authorings

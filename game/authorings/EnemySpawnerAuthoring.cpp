@@ -46,19 +46,19 @@ void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
     std::vector<Ecs::Entity> enemies;
     enemies.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string& path = rows[i].Template.Path;
-        const std::string field = Row(i) + ".Template";
-        const Ecs::Entity enemy = GetTemplateEntity(path, Scenes::TransformUsageFlags::Dynamic);
-        RequireTemplateCarries(Name, object, field, path,
-                               {{HasComponent<DestroyTag>(enemy), "DestroyTag"},
-                                {HasComponent<AttackStateTag>(enemy), "AttackStateTag"},
-                                {HasComponent<InRangeTag>(enemy), "InRangeTag"}},
-                               "which spawning switches off on every copy");
+        const std::string subject = Row(i) + ".Template '" + rows[i].Template.Path + "'";
+        const Ecs::Entity enemy = GetTemplateEntity(rows[i].Template.Path, Scenes::TransformUsageFlags::Dynamic);
+        MissingComponents spawned;
+        spawned.Note(HasComponent<DestroyTag>(enemy), "DestroyTag");
+        spawned.Note(HasComponent<AttackStateTag>(enemy), "AttackStateTag");
+        spawned.Note(HasComponent<InRangeTag>(enemy), "InRangeTag");
+        RefuseIfLacking(spawned, Name, object, subject, "which spawning switches off on every copy");
         // A range enemy without a shot would stand at its range and never attack.
+        MissingComponents shooter;
         if (HasComponent<RangeAttackerTag>(enemy))
-            RequireTemplateCarries(Name, object, field, path,
-                                   {{HasComponent<ProjectileEntityData>(enemy), "ProjectileEntityData"}},
-                                   "which names the shot a range enemy fires (a ProjectileSpawnerAuthoring adds it)");
+            shooter.Note(HasComponent<ProjectileEntityData>(enemy), "ProjectileEntityData");
+        RefuseIfLacking(shooter, Name, object, subject,
+                        "which names the shot a range enemy fires (a ProjectileSpawnerAuthoring adds it)");
         enemies.push_back(enemy);
     }
 

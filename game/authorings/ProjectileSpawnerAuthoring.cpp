@@ -22,16 +22,17 @@ void ProjectileSpawnerAuthoringBaker::Bake(const ProjectileSpawnerAuthoring& aut
 // missing any of that would fail every shot mid-fight, or leave shots that never hit or never go.
 void ProjectileSpawnerAuthoringBaker::RequireEnemyShot(const std::string& path, Ecs::Entity projectile) {
     using namespace Components;
-    RequireTemplateCarries("ProjectileSpawnerAuthoring", Object(), "Template", path,
-                           {{HasComponent<EnemyProjectileTag>(projectile), "EnemyProjectileTag"},
-                            {HasComponent<ProjectileDamageData>(projectile), "ProjectileDamageData"},
-                            {HasComponent<DestroyTag>(projectile), "DestroyTag"},
-                            {HasComponent<PlayStateTag>(projectile), "PlayStateTag"},
-                            {HasComponent<PauseStateTag>(projectile), "PauseStateTag"},
-                            {HasComponent<DirectProjectileTag>(projectile), "DirectProjectileTag"},
-                            {HasComponent<MoveData>(projectile), "MoveData"},
-                            {HasComponent<LifeTimeData>(projectile), "LifeTimeData"}},
-                           "which a range enemy's shot needs on every copy");
+    MissingComponents shot;
+    shot.Note(HasComponent<EnemyProjectileTag>(projectile), "EnemyProjectileTag");
+    shot.Note(HasComponent<ProjectileDamageData>(projectile), "ProjectileDamageData");
+    shot.Note(HasComponent<DestroyTag>(projectile), "DestroyTag");
+    shot.Note(HasComponent<PlayStateTag>(projectile), "PlayStateTag");
+    shot.Note(HasComponent<PauseStateTag>(projectile), "PauseStateTag");
+    shot.Note(HasComponent<DirectProjectileTag>(projectile), "DirectProjectileTag");
+    shot.Note(HasComponent<MoveData>(projectile), "MoveData");
+    shot.Note(HasComponent<LifeTimeData>(projectile), "LifeTimeData");
+    RefuseIfLacking(shot, "ProjectileSpawnerAuthoring", Object(), "Template '" + path + "'",
+                    "which a range enemy's shot needs on every copy");
 }
 
 }  // namespace Velmora::Authorings
