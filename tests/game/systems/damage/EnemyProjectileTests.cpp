@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -124,6 +125,23 @@ TEST_F(EnemyProjectiles, AnAttackCopiesTheShotAtTheEnemyHeadingStraightAtTheTarg
 
     EXPECT_TRUE(world.IsEnabled<DestroyTag>(shot)) << "the template is left as baked";
     EXPECT_EQ(world.Get<ProjectileDamageData>(shot).Damage, 0.0f);
+}
+
+TEST_F(EnemyProjectiles, AShotFromWhereTheTargetStandsOrStraightBelowItHeadsAlongPlusZ) {
+    world.Add<Systems::EnemyWithProjectileRangeDamageSystem>();
+    Player(float3(1, 2, 3));
+    const Ecs::Entity shot = ShotTemplate();
+    const Ecs::Entity onTarget = Enemy(shot, float3(1, 2, 3), {{}, 1, 1}, EveryFrame);
+    const Ecs::Entity below = Enemy(shot, float3(1, -4, 3), {{}, 1, 1}, EveryFrame);
+    world.Frame();
+
+    const std::vector<Ecs::Entity> shots = Shots();
+    ASSERT_EQ(shots.size(), 2u);
+    for (const Ecs::Entity copy : shots) EXPECT_EQ(world.Get<Ecs::LocalTransform>(copy).Rotation, Math::Identity());
+    for (const Ecs::Entity enemy : {onTarget, below}) {
+        const quaternion q = world.Get<Ecs::LocalTransform>(enemy).Rotation;
+        EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w));
+    }
 }
 
 TEST_F(EnemyProjectiles, AnEnemyFiresAtMostOnceAnUpdateHoweverShortItsInterval) {
