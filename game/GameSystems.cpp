@@ -39,6 +39,11 @@
 #include "game/systems/damage/OnEnemyTriggerPlayerPhysicsDamageSystem.h"
 #include "game/systems/damage/OnEnemyTriggerToLimbSystem.h"
 #include "game/systems/damage/PhysicsDamageLifeTimeSystem.h"
+#include "game/systems/damage/AfterPlayerDyingSystem.h"
+#include "game/systems/damage/EnemyMeleeDamageSystem.h"
+#include "game/systems/damage/EnemyProjectileDamageSystem.h"
+#include "game/systems/damage/EnemyWithProjectileRangeDamageSystem.h"
+#include "game/systems/damage/ShieldRecoverySystem.h"
 #include "game/systems/dev/VisualLimbTestSystem.h"
 #include "game/systems/movement/AttackerLimbMoveSystem.h"
 #include "game/systems/movement/CurveProjectileMoveSystem.h"
@@ -96,6 +101,11 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::LocomotionAnimationSystem>();
     registry.Add<Systems::OnEnemyTriggerToLimbSystem>();
     registry.Add<Systems::OnEnemyTriggerPlayerPhysicsDamageSystem>();
+    registry.Add<Systems::EnemyMeleeDamageSystem>();
+    registry.Add<Systems::ShieldRecoverySystem>();
+    registry.Add<Systems::EnemyWithProjectileRangeDamageSystem>();
+    registry.Add<Systems::EnemyProjectileDamageSystem>();
+    registry.Add<Systems::AfterPlayerDyingSystem>();
     registry.Add<Systems::PlayerMovementSystem>();
     registry.Add<Systems::EnemyMoveSystem>();
     registry.Add<Systems::AttackerLimbMoveSystem>();

@@ -54,5 +54,11 @@ inline float4x4 TRS(const float3& position, const quaternion& rotation, float sc
     return m;
 }
 
+// `v` scaled to length 1, or zero where it has no direction (instead of NaN).
+inline float3 NormalizeSafe(const float3& v) {
+    const float lengthSq = glm::dot(v, v);
+    return lengthSq > 1e-35f && lengthSq < 1e35f ? v / std::sqrt(lengthSq) : float3(0.0f);
+}
+
 }  // namespace Math
 }  // namespace Velmora

@@ -5,6 +5,7 @@
 #include "game/authorings/BakeChecks.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/GameStateComponents.h"
+#include "game/components/ProjectileComponents.h"
 #include "game/components/SpawnerComponents.h"
 
 namespace Velmora::Authorings {
@@ -45,18 +46,19 @@ void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
     std::vector<Ecs::Entity> enemies;
     enemies.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string subject = Row(i) + ".Template '" + rows[i].Template.Path + "'";
         const Ecs::Entity enemy = GetTemplateEntity(rows[i].Template.Path, Scenes::TransformUsageFlags::Dynamic);
-        std::string missing;
-        const auto note = [&missing](bool has, const char* tag) {
-            if (!has) missing += (missing.empty() ? "" : ", ") + std::string(tag);
-        };
-        note(HasComponent<DestroyTag>(enemy), "DestroyTag");
-        note(HasComponent<AttackStateTag>(enemy), "AttackStateTag");
-        note(HasComponent<InRangeTag>(enemy), "InRangeTag");
-        if (!missing.empty())
-            RefuseBake(Name, object,
-                       Row(i) + ".Template '" + rows[i].Template.Path + "' lacks " + missing +
-                           ", which spawning switches off on every copy");
+        MissingComponents spawned;
+        spawned.Note(HasComponent<DestroyTag>(enemy), "DestroyTag");
+        spawned.Note(HasComponent<AttackStateTag>(enemy), "AttackStateTag");
+        spawned.Note(HasComponent<InRangeTag>(enemy), "InRangeTag");
+        RefuseIfLacking(spawned, Name, object, subject, "which spawning switches off on every copy");
+        // A range enemy without a shot would stand at its range and never attack.
+        MissingComponents shooter;
+        if (HasComponent<RangeAttackerTag>(enemy))
+            shooter.Note(HasComponent<ProjectileEntityData>(enemy), "ProjectileEntityData");
+        RefuseIfLacking(shooter, Name, object, subject,
+                        "which names the shot a range enemy fires (a ProjectileSpawnerAuthoring adds it)");
         enemies.push_back(enemy);
     }
 

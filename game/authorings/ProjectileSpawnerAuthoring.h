@@ -1,5 +1,8 @@
-// A shooter that fires copies of a projectile template.
+// A shooter that fires copies of a projectile template. On a range enemy (beside a
+// RangeDamageAuthoring) the template must be a complete enemy shot; the bake refuses one that is not.
 #pragma once
+
+#include <string>
 
 #include "engine/scene/Baker.h"
 #include "engine/scene/Component.h"
@@ -15,6 +18,9 @@ public:
 class ProjectileSpawnerAuthoringBaker final : public Scenes::Baker<ProjectileSpawnerAuthoring> {
 public:
     void Bake(const ProjectileSpawnerAuthoring& authoring) override;
+
+private:
+    void RequireEnemyShot(const std::string& path, Ecs::Entity projectile);
 };
 
 }  // namespace Velmora::Authorings

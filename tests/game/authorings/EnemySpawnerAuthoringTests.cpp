@@ -7,9 +7,13 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/authorings/AfterDyingAuthoring.h"
 #include "game/authorings/DamageableAuthoring.h"
+#include "game/authorings/DirectProjectileAuthoring.h"
+#include "game/authorings/EnemyProjectileAuthoring.h"
 #include "game/authorings/EnemyAuthoring.h"
 #include "game/authorings/EnemySpawnerAuthoring.h"
 #include "game/authorings/MeleeDamageAuthoring.h"
+#include "game/authorings/ProjectileAuthoring.h"
+#include "game/authorings/ProjectileSpawnerAuthoring.h"
 #include "game/authorings/RangeDamageAuthoring.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/GameStateComponents.h"
@@ -29,14 +33,23 @@ using Tests::BakingFixture;
 class EnemySpawnerBaking : public BakingFixture {
 protected:
     EnemySpawnerBaking() {
-        // What a spawnable enemy is made of: removable, attacking, reachable.
+        // What a spawnable enemy is made of: removable, attacking, reachable; at range, with a shot.
         for (const char* path : {"Enemies/Crab", "Enemies/Plant"})
             DefineTemplate(path, [path](Scenes::SceneObject& root) {
                 root.AddComponent<EnemyAuthoring>();
                 root.AddComponent<DamageableAuthoring>();
-                if (std::string(path) == "Enemies/Crab") root.AddComponent<MeleeDamageAuthoring>();
-                else root.AddComponent<RangeDamageAuthoring>();
+                if (std::string(path) == "Enemies/Crab") {
+                    root.AddComponent<MeleeDamageAuthoring>();
+                } else {
+                    root.AddComponent<RangeDamageAuthoring>();
+                    root.AddComponent<ProjectileSpawnerAuthoring>().Template = {"Projectiles/Thorn"};
+                }
             });
+        DefineTemplate("Projectiles/Thorn", [](Scenes::SceneObject& root) {
+            root.AddComponent<ProjectileAuthoring>();
+            root.AddComponent<DirectProjectileAuthoring>();
+            root.AddComponent<EnemyProjectileAuthoring>();
+        });
     }
 
     static EnemySpawnData Row(int32_t id, const char* path, int32_t disableId = -1) {

@@ -39,6 +39,10 @@ protected:
         });
         baker.Attach(scenes);
         scenes.LoadScene("Game");
+        // The crowd's walking is under test, not the fight: enemies hit back, so the player is
+        // given health enough to outlast every run here.
+        Ecs::EntityManager& manager = world.EntityManager();
+        manager.SetComponentData(manager.GetSingletonEntity<PlayerTag>(), HealthData{{}, 1e9f, 1e9f});
     }
 
     void RunFor(float seconds, float3 playerVelocity = float3(0.0f)) {
