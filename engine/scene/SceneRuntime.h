@@ -108,6 +108,7 @@ private:
     void DestroyNow(Component& component);
     void UnloadNow(Scene& scene);
     void RemoveObjects(Scene& scene, const std::vector<SceneObject*>& objects);
+    void Unlist(Component& component) { _live[component._liveSlot] = nullptr; }
     bool InCallback() const { return _callbackDepth > 0; }
 
     // Declared first so that it outlives the scenes, whose components' task scopes refer to it.
