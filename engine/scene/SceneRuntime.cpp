@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 
 namespace Velmora::Scenes {
 
@@ -206,6 +207,8 @@ Scene* SceneRuntime::ActiveScene() const { return _scenes.size() > 1 ? _scenes.b
 
 Scene& SceneRuntime::LoadScene(const std::string& name) {
     if (!_builder) throw std::logic_error("LoadScene: no scene builder is set");
+    // A load is no frame: a stop signal must not wait for it to end.
+    const Core::StopSignals::Activity loading("loading scene '" + name + "'");
     auto scene = std::make_unique<Scene>(*this, name);
     try {
         _builder(*this, *scene);  // throws for a bad scene, before anything lives

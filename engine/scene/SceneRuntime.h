@@ -36,7 +36,8 @@ public:
     // --- Scenes -------------------------------------------------------------------------------
     void SetSceneBuilder(SceneBuilder builder) { _builder = std::move(builder); }
     // Builds the named scene now and activates its objects. For start-up and tests; scripts load
-    // through LoadSceneAsync.
+    // through LoadSceneAsync. The whole load is a StopSignals activity: a stop signal ends the
+    // process at once, naming the scene.
     Scene& LoadScene(const std::string& name);
     void LoadSceneAsync(std::string name) { _pendingLoad = std::move(name); }
     bool IsLoadPending() const { return !_pendingLoad.empty(); }
