@@ -112,7 +112,7 @@ int RunGame(const App::AppOptions& options) {
     const auto keepRunning = [&]() {
         if (closing) return false;
         const int signal = Core::StopSignals::Pending();
-        if (signal != 0) Log::Info("velmora: {} received; the run ends after this frame", Core::StopSignals::Name(signal));
+        if (signal != 0) Log::Info("velmora: {} received; ending the run", Core::StopSignals::Name(signal));
         if (signal != 0 || services.GetInput().QuitRequested()) {
             closing = true;
             return wantsScreenshot && !screenshotWritten;

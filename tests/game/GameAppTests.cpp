@@ -228,7 +228,7 @@ TEST_F(StopSignal, DuringTheLoadEndsTheRunAtOnceSayingSo) {
 TEST_F(StopSignal, DuringTheFramesEndsTheRunAfterThatFrame) {
     const App::AppOptions options = Options(SIGTERM, 3);
     EXPECT_EXIT(std::exit(RunGame(options)), ::testing::ExitedWithCode(0),
-                "SIGTERM received; the run ends after this frame.*velmora: ran 3 frames of scene 'Stop' headless");
+                "SIGTERM received; ending the run.*velmora: ran 3 frames of scene 'Stop' headless");
 }
 
 }  // namespace
