@@ -31,7 +31,9 @@ TEST(FightReport, MeasuresTheClosestPairAndTheMeanDistanceToTheTargetOnTheGround
     for (const int waveLevel : {2, 0}) {
         const Ecs::Entity spawner = manager.CreateEntity();
         manager.AddComponent<EnemySpawnerTag>(spawner);
-        manager.AddComponentData(spawner, SpawnDynamicData{{}, 1.0f, 0.0f, 5, 0, waveLevel});
+        SpawnDynamicData dynamic;
+        dynamic.WaveLevel = waveLevel;
+        manager.AddComponentData(spawner, dynamic);
     }
     const Ecs::Entity target = manager.CreateEntity();
     manager.AddComponent<TargetTag>(target);
