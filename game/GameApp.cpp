@@ -10,6 +10,7 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 #include "engine/ecs/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GlRenderer.h"
@@ -49,6 +50,11 @@ std::string Describe(const FightReport& fight, const FightTally& tally) {
 }  // namespace
 
 int RunGame(const App::AppOptions& options) {
+    // Until the frames run, and again once they are over, nothing looks at a stop request, so a
+    // stop signal ends the run at once; scene loads name themselves.
+    const Core::StopSignals signals("velmora");
+    std::optional<Core::StopSignals::Activity> stage;
+    stage.emplace("starting up");
     Log::Get().set_level(spdlog::level::from_str(options.LogLevel));
     Prefs::PreferenceStore::SetCurrent(std::make_shared<Prefs::PreferenceStore>(
         options.PrefsPath.empty() ? Prefs::PreferenceStore::DefaultPath() : std::filesystem::path(options.PrefsPath)));
@@ -123,13 +129,17 @@ int RunGame(const App::AppOptions& options) {
     // Closing the window ends the run after one more frame when that frame is to be kept.
     const auto keepRunning = [&]() {
         if (closing) return false;
-        if (services.GetInput().QuitRequested()) {
+        const int signal = Core::StopSignals::Pending();
+        if (signal != 0) Log::Info("velmora: {} received; ending the run", Core::StopSignals::Name(signal));
+        if (signal != 0 || services.GetInput().QuitRequested()) {
             closing = true;
             return wantsScreenshot && !screenshotWritten;
         }
         return true;
     };
+    stage.reset();
     loop.Run(options.TargetFps, options.Headless, frames, keepRunning);
+    stage.emplace("shutting down");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::string fightText;

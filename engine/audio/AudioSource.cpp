@@ -22,18 +22,30 @@ const std::vector<AudioSource*>& AudioSource::EnabledSources() { return EnabledL
 
 AudioSource::~AudioSource() {
     Release();
-    std::erase(EnabledList(), this);
+    LeaveEnabledList();
 }
 
 void AudioSource::OnEnable() {
-    std::erase(EnabledList(), this);
-    EnabledList().push_back(this);
+    if (_enabledSlot == NotEnabled) {
+        _enabledSlot = EnabledList().size();
+        EnabledList().push_back(this);
+    }
     if (PlayOnAwake) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    std::erase(EnabledList(), this);
+    LeaveEnabledList();
+}
+
+void AudioSource::LeaveEnabledList() {
+    if (_enabledSlot == NotEnabled) return;
+    std::vector<AudioSource*>& list = EnabledList();
+    AudioSource* last = list.back();
+    list[_enabledSlot] = last;
+    last->_enabledSlot = _enabledSlot;
+    list.pop_back();
+    _enabledSlot = NotEnabled;
 }
 
 VoiceMix AudioSource::CurrentMix() const {

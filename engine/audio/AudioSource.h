@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Enabled sources, in the order they were enabled; the engine walks them every update.
+    // Enabled sources, in no particular order; the engine walks them every update.
     static const std::vector<AudioSource*>& EnabledSources();
 
 private:
@@ -67,6 +67,9 @@ private:
     // Called by the engine once per update while playing.
     void Advance(double seconds);
     void Release();
+    void LeaveEnabledList();
+
+    static constexpr size_t NotEnabled = size_t(-1);
 
     std::shared_ptr<const AudioClip> _playingClip;
     AudioEngine* _engine = nullptr;
@@ -76,6 +79,9 @@ private:
     bool _playingLoop = false;
     bool _playing = false;
     bool _clockStarted = false;
+    // Where this source sits in the enabled list, so that enabling and disabling cost the same
+    // however many sources there are.
+    size_t _enabledSlot = NotEnabled;
 };
 
 }  // namespace Velmora::Audio

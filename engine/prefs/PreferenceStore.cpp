@@ -1,9 +1,12 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -153,12 +156,33 @@ fs::path MoveAside(const fs::path& path) {
     return aside;
 }
 
+// SQLite makes its log files beside the store, and when the folder refuses them it says only
+// "unable to open database file", whatever it was doing. This names the folder and the system's
+// reason instead; nothing when the folder takes new files (the failure was something else).
+std::optional<std::string> FolderRefusal(const fs::path& path, sqlite3* db) {
+    const int primary = db != nullptr ? sqlite3_extended_errcode(db) & 0xff : SQLITE_NOMEM;
+    if (primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY) return std::nullopt;
+    const fs::path folder = path.parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return std::nullopt;
+    return fmt::format("its folder {} does not let new files be made ({})", folder, std::strerror(errno));
+}
+
 PreferenceStoreError Failure(std::string_view doing, const fs::path& path, sqlite3* db) {
+    if (const auto refusal = FolderRefusal(path, db)) {
+        std::error_code error;
+        if (!fs::exists(path, error)) return PreferenceStoreError(fmt::format("Cannot create preference store {}: {}", path, *refusal));
+        return PreferenceStoreError(
+            fmt::format("Cannot use preference store {}: {}, and the store keeps its log files there", path, *refusal));
+    }
     return PreferenceStoreError(fmt::format("Cannot {} preference store {}: {}", doing, path,
                                             db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 PreferenceStoreError KeyFailure(std::string_view doing, std::string_view key, const fs::path& path, sqlite3* db) {
+    if (const auto refusal = FolderRefusal(path, db)) {
+        return PreferenceStoreError(fmt::format("Cannot {} key {:?} in preference store {}: {}, and the store keeps its "
+                                                "log files there", doing, key, path, *refusal));
+    }
     return PreferenceStoreError(fmt::format("Cannot {} key {:?} in preference store {}: {}", doing, key, path,
                                             sqlite3_errmsg(db)));
 }

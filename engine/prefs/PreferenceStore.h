@@ -10,7 +10,8 @@
 // Opening a file that is not a preference store (not a database, failing the integrity check, or
 // laid out differently) logs an error, renames it to "<name>.damaged-<UTC time>" beside the original
 // and starts an empty store in its place. Other failures (no permission, a locked or read-only file,
-// a full disk) throw PreferenceStoreError and leave the file alone. Calls on one store are
+// a folder that refuses the log files SQLite keeps beside the store, a full disk) throw
+// PreferenceStoreError saying what failed, and leave the file alone. Calls on one store are
 // serialised, so any thread may use it.
 #pragma once
 

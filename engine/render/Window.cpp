@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/render/GlDrivers.h"
+
 namespace Velmora::Render {
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
@@ -36,6 +38,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         return nullptr;
     }
     SDL_GL_SetSwapInterval(0);
+    KeepGlDriversLoaded();
     return std::unique_ptr<Window>(new Window(window, context));
 }
 

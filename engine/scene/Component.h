@@ -12,6 +12,7 @@
 // except OnDisable and OnDestroy.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,7 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyRequested = false;
+    size_t _liveSlot = 0;  // its place in the runtime's live list, so leaving it costs the same at any size
     std::unique_ptr<TaskScope> _tasks;
 };
 

@@ -20,6 +20,10 @@ public:
     // Unique for the life of the process; never reused by a later scene.
     uint32_t Id() const { return _id; }
     SceneRuntime& Runtime() const { return *_runtime; }
+    // The file the scene was read from ("Scenes/Game.json"), for messages; empty for a scene made
+    // in code.
+    const std::string& File() const { return _file; }
+    void SetFile(std::string file) { _file = std::move(file); }
 
     // Root objects in creation order.
     std::vector<SceneObject*> RootObjects() const;
@@ -31,6 +35,7 @@ private:
     friend class SceneRuntime;
     SceneRuntime* _runtime;
     std::string _name;
+    std::string _file;
     uint32_t _id;
     std::vector<std::unique_ptr<SceneObject>> _objects;
 };

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/ecs/TransformComponents.h"
+#include "engine/scene/AssetError.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/BakerRegistry.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/SceneSection.h"
@@ -74,8 +76,35 @@ Ecs::Entity SceneBaker::EntityFor(const SceneObject& object, TransformUsageFlags
 
 void SceneBaker::BakeObject(const SceneObject& object) {
     BakingContext context(*this, object);
-    for (const auto& component : object.Components())
-        if (BakerRegistry::BakeFunction bake = BakerRegistry::Find(*component)) bake(*component, context);
+    for (const auto& component : object.Components()) {
+        const BakerRegistry::BakeFunction bake = BakerRegistry::Find(*component);
+        if (!bake) continue;
+        try {
+            bake(*component, context);
+        } catch (...) {
+            RethrowNamingFile();
+        }
+    }
+}
+
+std::string SceneBaker::CurrentFile() const {
+    if (!_templateStack.empty()) return Assets::Label("Templates", _templateStack.back());
+    return _scene ? _scene->File() : std::string();
+}
+
+void SceneBaker::RethrowNamingFile() const {
+    const std::string file = CurrentFile();
+    try {
+        throw;
+    } catch (const AssetError& error) {
+        if (file.empty() || !error.Where().File.empty()) throw;
+        AssetLocation where = error.Where();
+        where.File = file;
+        throw AssetError(std::move(where), error.Problem());
+    } catch (const std::exception& error) {
+        if (file.empty()) throw;
+        throw AssetError({.File = file}, error.what());
+    }
 }
 
 void SceneBaker::Bake(Scene& scene) {

@@ -4,6 +4,10 @@
 // template entities, the root holding the linked group of the whole tree, children parented to
 // their parent's entity). Every entity made gets the scene's SceneSection, which instances
 // inherit, so Remove takes away everything that came from the scene, remains included.
+//
+// A baker refuses data by throwing; the refusal leaves as an AssetError naming the file of the
+// object being baked (the template's, or the scene's) before the baker's own words, unless it
+// names a file already (a refusal from a template further down).
 #pragma once
 
 #include <functional>
@@ -44,6 +48,10 @@ public:
 private:
     void BakeObject(const SceneObject& object);
     Ecs::Entity BakeTemplate(const std::string& path);
+    // The file of the objects being baked: the template's, else the scene's (empty when made in
+    // code).
+    std::string CurrentFile() const;
+    [[noreturn]] void RethrowNamingFile() const;
 
     Ecs::EntityManager& _manager;
     TemplateBuilder _templateBuilder;

@@ -12,7 +12,11 @@ ObjectFile SceneLoader::Read(const std::string& name) {
 }
 
 SceneRuntime::SceneBuilder SceneLoader::Builder() {
-    return [](SceneRuntime& runtime, Scene& scene) { Read(scene.Name()).Build(runtime, scene); };
+    return [](SceneRuntime& runtime, Scene& scene) {
+        const ObjectFile file = Read(scene.Name());
+        scene.SetFile(file.Label());
+        file.Build(runtime, scene);
+    };
 }
 
 }  // namespace Velmora::Scenes

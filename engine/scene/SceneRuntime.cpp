@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 
 namespace Velmora::Scenes {
 
@@ -17,6 +19,23 @@ void Walk(SceneObject& object, F& f) {
     f(object);
     const std::vector<SceneObject*> children = object.ChildObjects();
     for (SceneObject* child : children) Walk(*child, f);
+}
+
+// Takes `objects` out of the scene's list in one pass, keeping the order of the rest, and hands
+// them back in the order given: a whole scene's objects leave in time linear in their number.
+std::vector<std::unique_ptr<SceneObject>> TakeObjects(std::vector<std::unique_ptr<SceneObject>>& all,
+                                                      const std::vector<SceneObject*>& objects) {
+    std::unordered_map<const SceneObject*, size_t> order;
+    order.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) order.emplace(objects[i], i);
+    std::vector<std::unique_ptr<SceneObject>> taken(objects.size());
+    size_t kept = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (const auto it = order.find(all[i].get()); it != order.end()) taken[it->second] = std::move(all[i]);
+        else if (kept++ != i) all[kept - 1] = std::move(all[i]);
+    }
+    all.resize(kept);
+    return taken;
 }
 
 }  // namespace
@@ -74,6 +93,7 @@ void SceneRuntime::RefreshTree(SceneObject& root) {
 }
 
 void SceneRuntime::Attached(Component& component) {
+    component._liveSlot = _live.size();
     _live.push_back(&component);
     SceneObject& owner = component.Owner();
     if (owner._dispatched) Refresh(component);
@@ -127,11 +147,9 @@ void SceneRuntime::MarkSurviveLoads(SceneObject& object) {
     if (&from == &to) return;
     std::vector<SceneObject*> moving;
     Each(object, [&](SceneObject& o) { moving.push_back(&o); });
-    for (SceneObject* o : moving) {
-        auto it = std::find_if(from._objects.begin(), from._objects.end(), [&](const auto& p) { return p.get() == o; });
-        to._objects.push_back(std::move(*it));
-        from._objects.erase(it);
+    for (std::unique_ptr<SceneObject>& o : TakeObjects(from._objects, moving)) {
         o->_scene = &to;
+        to._objects.push_back(std::move(o));
     }
 }
 
@@ -166,21 +184,15 @@ void SceneRuntime::DestroyNow(Component& component) {
     if (component._created) Invoke(component, &Component::OnDestroy, "OnDestroy");
     auto& list = component.Owner()._components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
-    std::replace(_live.begin(), _live.end(), &component, static_cast<Component*>(nullptr));
+    Unlist(component);
     list.erase(it);
 }
 
 void SceneRuntime::RemoveObjects(Scene& scene, const std::vector<SceneObject*>& objects) {
     for (SceneObject* o : objects)
-        for (auto& c : o->_components) std::replace(_live.begin(), _live.end(), c.get(), static_cast<Component*>(nullptr));
+        for (auto& c : o->_components) Unlist(*c);
     // Detach children from the doomed tree before freeing, so no transform points at freed memory.
-    std::vector<std::unique_ptr<SceneObject>> doomed;
-    auto& all = scene._objects;
-    for (SceneObject* o : objects) {
-        auto it = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.get() == o; });
-        doomed.push_back(std::move(*it));
-        all.erase(it);
-    }
+    std::vector<std::unique_ptr<SceneObject>> doomed = TakeObjects(scene._objects, objects);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) (*it)->GetTransform().SetParent(nullptr, false);
     doomed.clear();
 }
@@ -202,6 +214,8 @@ Scene* SceneRuntime::ActiveScene() const { return _scenes.size() > 1 ? _scenes.b
 
 Scene& SceneRuntime::LoadScene(const std::string& name) {
     if (!_builder) throw std::logic_error("LoadScene: no scene builder is set");
+    // A load is no frame: a stop signal must not wait for it to end.
+    const Core::StopSignals::Activity loading("loading scene '" + name + "'");
     auto scene = std::make_unique<Scene>(*this, name);
     try {
         _builder(*this, *scene);  // throws for a bad scene, before anything lives
@@ -321,7 +335,13 @@ void SceneRuntime::EndOfFrame() {
         }
     }
     for (Scene* scene : std::exchange(_pendingUnloads, {})) UnloadNow(*scene);
-    _live.erase(std::remove(_live.begin(), _live.end(), nullptr), _live.end());
+    size_t kept = 0;
+    for (Component* c : _live)
+        if (c) {
+            c->_liveSlot = kept;
+            _live[kept++] = c;
+        }
+    _live.resize(kept);
 }
 
 }  // namespace Velmora::Scenes

@@ -36,7 +36,8 @@ public:
     // --- Scenes -------------------------------------------------------------------------------
     void SetSceneBuilder(SceneBuilder builder) { _builder = std::move(builder); }
     // Builds the named scene now and activates its objects. For start-up and tests; scripts load
-    // through LoadSceneAsync.
+    // through LoadSceneAsync. The whole load is a StopSignals activity: a stop signal ends the
+    // process at once, naming the scene.
     Scene& LoadScene(const std::string& name);
     void LoadSceneAsync(std::string name) { _pendingLoad = std::move(name); }
     bool IsLoadPending() const { return !_pendingLoad.empty(); }
@@ -109,6 +110,7 @@ private:
     void DestroyNow(Component& component);
     void UnloadNow(Scene& scene);
     void RemoveObjects(Scene& scene, const std::vector<SceneObject*>& objects);
+    void Unlist(Component& component) { _live[component._liveSlot] = nullptr; }
     bool InCallback() const { return _callbackDepth > 0; }
 
     // Declared first so that it outlives the scenes, whose components' task scopes refer to it.

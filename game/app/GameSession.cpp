@@ -37,8 +37,8 @@ GameSession::GameSession(bool silent) : Services(Configured(Scenes), silent) {
     }));
 
     Loop.OnPhysicsStep([this](const Scenes::SceneTime& time) { Physics.Step(time.FixedDeltaTime); });
-    // SDL's event part runs in every run (the pads' rumble starts it) and turns Ctrl-C into a quit
-    // event: a run with no window to close has to take events too, or nothing could stop it.
+    // SDL's event part runs in every run (the pads' rumble starts it): a run with no window to
+    // close has to take its quit events too, or nothing could stop it.
     Services.Attach(Loop);
 }
 

@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +18,10 @@
 #include "engine/app/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/GameApp.h"
+#include "tests/game/TempAssetRoot.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
 #include "tests/engine/render/OffscreenRenderer.h"
 #include "tests/support/LogCapture.h"
@@ -183,6 +188,72 @@ TEST(QuitRequest, EndsARunWithoutAWindow) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     if (previous) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
     else unsetenv("SDL_VIDEODRIVER");
+}
+
+// Raises a signal at itself when created (that is, while its scene loads), or in its update of the
+// given frame.
+class SignalRaiser final : public Scenes::Component {
+public:
+    int32_t Signal = SIGTERM;
+    int32_t OnFrame = 0;  // 0: when created
+
+    void OnCreate() override {
+        if (OnFrame == 0) raise(Signal);
+    }
+    void OnUpdate() override {
+        if (++_frames == OnFrame) raise(Signal);
+    }
+
+private:
+    int32_t _frames = 0;
+};
+
+// The game's own assets and a scene "Stop" whose one object raises the signal; each case runs the
+// game in a fresh process, since the signal may end it.
+class StopSignal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        static const bool registered = [] {
+            Scenes::TypeRegistry::Component<SignalRaiser>("TestSignalRaiser")
+                .Field("Signal", &SignalRaiser::Signal)
+                .Field("OnFrame", &SignalRaiser::OnFrame);
+            return true;
+        }();
+        (void)registered;
+        std::filesystem::copy(_gameAssets, _assets.Root(), std::filesystem::copy_options::recursive);
+    }
+
+    App::AppOptions Options(int signal, int onFrame) {
+        _assets.Write("Scenes/Stop.json", R"({"name": "Stop", "objects": [{"name": "Raiser", "components": [
+            {"type": "TestSignalRaiser", "Signal": )" + std::to_string(signal) + R"(, "OnFrame": )" + std::to_string(onFrame) +
+                                              "}]}]}");
+        App::AppOptions options;
+        options.Headless = true;
+        options.Frames = 100;
+        options.Scene = "Stop";
+        options.PrefsPath = (_prefs.Path() / "preferences.db").string();
+        return options;
+    }
+
+    const std::filesystem::path _gameAssets = Scenes::Assets::Root();
+    Tests::TempAssetRoot _assets;
+    Tests::Prefs::TemporaryDirectory _prefs;
+};
+
+TEST_F(StopSignal, DuringTheLoadEndsTheRunAtOnceSayingSo) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const App::AppOptions options = Options(signal, 0);
+        EXPECT_EXIT(std::exit(RunGame(options) + 100), ::testing::ExitedWithCode(128 + signal),
+                    std::string("velmora: stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
+                        " while loading scene 'Stop'");
+    }
+}
+
+TEST_F(StopSignal, DuringTheFramesEndsTheRunAfterThatFrame) {
+    const App::AppOptions options = Options(SIGTERM, 3);
+    EXPECT_EXIT(std::exit(RunGame(options)), ::testing::ExitedWithCode(0),
+                "SIGTERM received; ending the run.*velmora: ran 3 frames of scene 'Stop' headless");
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
     TempAssetRoot(const TempAssetRoot&) = delete;
     TempAssetRoot& operator=(const TempAssetRoot&) = delete;
 
+    const std::filesystem::path& Root() const { return _root; }
+
     // `relative` as below the root, e.g. "Resources/Pools/Sparks.json".
     void Write(const std::string& relative, const std::string& text) const {
         const std::filesystem::path file = _root / relative;

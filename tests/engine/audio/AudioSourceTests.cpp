@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMix.h"
@@ -121,6 +124,46 @@ TEST(AudioSourceClock, DestroyingTheEngineStopsItsSources) {
     audio.engine.reset();
     EXPECT_FALSE(source.IsPlaying());
     source.Stop();  // must not reach the backend that is gone
+}
+
+// The enabled list is kept by each source's own slot: sources leaving it from the middle, the
+// end or by destruction must leave every other one in it exactly once.
+TEST(AudioSourceClock, EveryEnabledSourceIsUpdatedOnceWhateverLeavesTheList) {
+    AudioScene audio;
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 6; ++i) {
+        AudioSource& source = audio.Source(ClipOf(10.0), std::to_string(i));
+        source.Play();
+        sources.push_back(&source);
+    }
+    const auto enabled = [] {
+        std::vector<AudioSource*> list = AudioSource::EnabledSources();
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const auto expect = [](std::vector<AudioSource*> list) {
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+
+    sources[1]->SetEnabled(false);                         // from the middle
+    audio.runtime.Destroy(sources[5]->Owner());            // the last one, destroyed
+    audio.Frame(0.5f);
+    sources[0]->SetEnabled(false);                         // the first one, back again
+    sources[0]->SetEnabled(true);
+    sources[0]->Play();
+    EXPECT_EQ(enabled(), expect({sources[0], sources[2], sources[3], sources[4]}));
+
+    audio.Frame(0.5f);
+    audio.Frame(0.5f);
+    EXPECT_DOUBLE_EQ(sources[0]->PlaybackTime(), 0.5);
+    for (int i : {2, 3, 4}) EXPECT_DOUBLE_EQ(sources[size_t(i)]->PlaybackTime(), 1.0) << i << ": advanced once a frame";
+    EXPECT_FALSE(sources[1]->IsPlaying());
+
+    sources[1]->SetEnabled(true);
+    audio.runtime.Destroy(sources[2]->Owner());
+    audio.Frame(0.5f);
+    EXPECT_EQ(enabled(), expect({sources[0], sources[1], sources[3], sources[4]}));
 }
 
 TEST(AudioRollOff, IsLinearBetweenMinAndMaxDistance) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -66,6 +68,70 @@ TEST(InputActions, KeyCompositeGivesTheNormalisedDirectionOfTheHeldKeys) {
         for (Key key : c.held) f.keys.SetKey(key, false);
         EXPECT_EQ(f.move.ReadValue<float2>(), float2(0.0f)) << what << "released";
         EXPECT_EQ(f.move.Phase(), InputActionPhase::Waiting) << what;
+    }
+}
+
+// One four-part composite per mode, its up and down parts on the triggers (analog) and its right
+// part on a key.
+constexpr const char* CompositeModesJson = R"({
+  "name": "Composites",
+  "maps": [
+    { "name": "Modes",
+      "actions": [
+        { "name": "Normalized", "type": "Value", "valueType": "Vector2" },
+        { "name": "Digital", "type": "Value", "valueType": "Vector2" },
+        { "name": "Analog", "type": "Value", "valueType": "Vector2" } ],
+      "bindings": [
+        { "action": "Normalized", "composite": "2DVector", "mode": "DigitalNormalized", "parts": [
+            { "part": "up", "path": "<Gamepad>/rightTrigger" }, { "part": "down", "path": "<Gamepad>/leftTrigger" },
+            { "part": "right", "path": "<Keyboard>/d" } ] },
+        { "action": "Digital", "composite": "2DVector", "mode": "Digital", "parts": [
+            { "part": "up", "path": "<Gamepad>/rightTrigger" }, { "part": "down", "path": "<Gamepad>/leftTrigger" },
+            { "part": "right", "path": "<Keyboard>/d" } ] },
+        { "action": "Analog", "composite": "2DVector", "mode": "Analog", "parts": [
+            { "part": "up", "path": "<Gamepad>/rightTrigger" }, { "part": "down", "path": "<Gamepad>/leftTrigger" },
+            { "part": "right", "path": "<Keyboard>/d" } ] } ] } ],
+  "controlSchemes": [ { "name": "Any", "bindingGroup": "Any" } ]
+})";
+
+// A digital part counts as pressed from the press point on, as a button does; parts that cancel
+// out leave the zero vector, which a normalising composite must not divide by its length.
+TEST(InputActions, CompositePartsPressAtThePressPointAndCancelOutToExactlyZero) {
+    InputSystem input;
+    const std::unique_ptr<InputActionAsset> set = InputActionAsset::Parse(CompositeModesJson, "Input/Composites.json", input);
+    InputAction& normalized = *set->FindAction("Modes/Normalized");
+    InputAction& digital = *set->FindAction("Modes/Digital");
+    InputAction& analog = *set->FindAction("Modes/Analog");
+    set->Enable();
+    VirtualGamepad pad(input);
+    struct Case {
+        const char* what;
+        float up, down;
+        bool right;
+        float2 normalized, digital, analog;
+    };
+    const float below = std::nextafter(DefaultPressPoint, 0.0f);
+    const Case cases[] = {
+        {"up at the press point", DefaultPressPoint, 0, false, {0, 1}, {0, 1}, {0, DefaultPressPoint}},
+        {"up just below it", below, 0, false, {0, 0}, {0, 0}, {0, below}},
+        {"up at the press point and right", DefaultPressPoint, 0, true, {Diagonal, Diagonal}, {1, 1}, {1, DefaultPressPoint}},
+        {"up and down cancel out", 1, 1, false, {0, 0}, {0, 0}, {0, 0}},
+        {"up and down at the press point cancel out", DefaultPressPoint, DefaultPressPoint, false, {0, 0}, {0, 0}, {0, 0}},
+        {"up and down cancel, right stays", 1, 1, true, {1, 0}, {1, 0}, {1, 0}},
+        {"nothing held", 0, 0, false, {0, 0}, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pad->SetTrigger(GamepadTrigger::Right, c.up);
+        pad->SetTrigger(GamepadTrigger::Left, c.down);
+        input.GetKeyboard().SetKey(Key::D, c.right);
+        for (const auto& [action, expected] : {std::pair<InputAction*, float2>{&normalized, c.normalized},
+                                               {&digital, c.digital}, {&analog, c.analog}}) {
+            const float2 value = action->ReadValue<float2>();
+            EXPECT_TRUE(std::isfinite(value.x) && std::isfinite(value.y)) << action->Name();
+            EXPECT_NEAR(value.x, expected.x, 1e-6f) << action->Name();
+            EXPECT_NEAR(value.y, expected.y, 1e-6f) << action->Name();
+        }
     }
 }
 

@@ -1,9 +1,15 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <cstdint>
@@ -305,6 +311,92 @@ TEST_F(PreferenceStoreTest, AReadOnlyFileThrowsAndIsLeftAlone) {
     fs::permissions(StorePath(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(DamagedCopies(_folder.Path()).empty());
     EXPECT_EQ(PreferenceStore(StorePath()).GetInt("SoundOn"), 1);
+}
+
+// Makes a folder refuse new files while it lives: by its permission bits, or, since those do not
+// stop root, by the immutable attribute. Unavailable() says why neither works here.
+class FolderRefusingNewFiles {
+public:
+    explicit FolderRefusingNewFiles(fs::path folder) : _folder(std::move(folder)) {
+        if (geteuid() != 0) {
+            fs::permissions(_folder, fs::perms::owner_read | fs::perms::owner_exec);
+            _restore = [this] { fs::permissions(_folder, fs::perms::owner_all); };
+        } else if (!SetImmutable(true)) {
+            _unavailable = std::string("root ignores permission bits and the immutable attribute cannot be set here (") +
+                           std::strerror(errno) + ")";
+            return;
+        } else {
+            _restore = [this] { SetImmutable(false); };
+        }
+        const fs::path probe = _folder / "probe";
+        const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (file >= 0) {
+            ::close(file);
+            fs::remove(probe);
+            _unavailable = "the folder still takes new files";
+        }
+    }
+    ~FolderRefusingNewFiles() {
+        if (_restore) _restore();
+    }
+    FolderRefusingNewFiles(const FolderRefusingNewFiles&) = delete;
+    FolderRefusingNewFiles& operator=(const FolderRefusingNewFiles&) = delete;
+
+    const std::string& Unavailable() const { return _unavailable; }
+
+private:
+    bool SetImmutable(bool on) const {
+        const int folder = ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+        const int error = errno;
+        ::close(folder);
+        errno = error;
+        return done;
+    }
+
+    fs::path _folder;
+    std::function<void()> _restore;
+    std::string _unavailable;
+};
+
+// SQLite needs to make its log files beside the store; a folder that refuses them must be named
+// as the trouble, not reported as a store that cannot be read.
+TEST_F(PreferenceStoreTest, AFolderThatRefusesNewFilesIsNamedAndTheStoreIsLeftAlone) {
+    const fs::path folder = _folder.Path() / "locked";
+    const fs::path path = folder / "preferences.db";
+    struct Case {
+        const char* what;
+        bool storeExists;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"an existing store", true, "Cannot use preference store "},
+                          Case{"no store yet", false, "Cannot create preference store "}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (c.storeExists) PreferenceStore(path).SetInt("SoundOn", 1);
+        {
+            FolderRefusingNewFiles locked(folder);
+            if (!locked.Unavailable().empty()) GTEST_SKIP() << locked.Unavailable();
+            try {
+                PreferenceStore store(path);
+                ADD_FAILURE() << "opened";
+            } catch (const PreferenceStoreError& error) {
+                const std::string message = error.what();
+                EXPECT_TRUE(message.starts_with(c.expected)) << message;
+                EXPECT_NE(message.find("its folder \"" + folder.string() + "\" does not let new files be made ("),
+                          std::string::npos)
+                    << message;
+            }
+        }
+        EXPECT_TRUE(DamagedCopies(folder).empty());
+        if (c.storeExists) EXPECT_EQ(PreferenceStore(path).GetInt("SoundOn"), 1);
+        else EXPECT_FALSE(fs::exists(path));
+    }
 }
 
 // Sets environment variables for one scope and puts the old values back after it.

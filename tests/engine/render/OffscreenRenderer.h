@@ -2,9 +2,7 @@
 // suite skips its tests where no context can be made.
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <array>
 #include <cstdlib>
@@ -16,21 +14,6 @@
 
 namespace Velmora::Tests::RenderSupport {
 
-// Mesa unloads its driver when the last context goes, and a few allocations the driver still
-// held become unreachable then: the leak checker of the sanitizer build would blame whichever
-// test drew last. Once loaded, the GL drivers stay for the rest of the test process.
-inline void KeepGlDriversLoaded() {
-    std::vector<std::string> drivers;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* found) {
-            const std::string name = info->dlpi_name ? info->dlpi_name : "";
-            if (name.find("_dri.so") != std::string::npos) static_cast<std::vector<std::string>*>(found)->push_back(name);
-            return 0;
-        },
-        &drivers);
-    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 inline std::unique_ptr<Render::Renderer> MakeOffscreenRenderer(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -38,9 +21,7 @@ inline std::unique_ptr<Render::Renderer> MakeOffscreenRenderer(int width, int he
     settings.Width = width;
     settings.Height = height;
     settings.Hidden = true;
-    std::unique_ptr<Render::Renderer> renderer = Render::CreateRenderer(settings);
-    KeepGlDriversLoaded();
-    return renderer;
+    return Render::CreateRenderer(settings);
 }
 
 class OffscreenSuite : public ::testing::Test {

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/ecs/TransformComponents.h"
+#include "engine/scene/AssetError.h"
 #include "engine/scene/BakerRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneBaker.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/SceneSection.h"
+#include "engine/scene/TemplateRef.h"
+#include "engine/scene/TypeRegistry.h"
+#include "tests/engine/scene/AssetTestSupport.h"
 
 namespace {
 
@@ -197,6 +207,99 @@ TEST_F(SceneBaking, ATemplateThatContainsItselfIsRefused) {
         EXPECT_NE(std::string(e.what()).find("'Loop' refers to itself"), std::string::npos) << e.what();
     }
     EXPECT_EQ(manager.EntityCount(), 0);
+}
+
+// Refuses the way the game's bakers do: a negative size, or a template field naming nothing.
+struct PickyAuthoring : Component {
+    float Size = 1;
+    bool NeedsTemplate = false;
+    TemplateRef Template;
+};
+struct PickyBaker final : Baker<PickyAuthoring> {
+    void Bake(const PickyAuthoring& a) override {
+        const auto e = GetEntity(TransformUsageFlags::None);
+        if (a.Size < 0) throw std::invalid_argument("PickyAuthoring on '" + Object().Name() + "': Size must not be negative");
+        if (a.NeedsTemplate && a.Template.IsEmpty())
+            throw std::runtime_error("PickyAuthoring on '" + Object().Name() + "': Template names no template");
+        if (a.Template) AddComponent(e, Spawns{{}, GetTemplateEntity(a.Template.Path, TransformUsageFlags::None)});
+    }
+};
+
+class SceneFileBaking : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const bool registered = [] {
+            TypeRegistry::Component<PickyAuthoring>("TestPicky")
+                .Field("Size", &PickyAuthoring::Size)
+                .Field("NeedsTemplate", &PickyAuthoring::NeedsTemplate)
+                .Field("Template", &PickyAuthoring::Template);
+            return true;
+        }();
+        (void)registered;
+        BakerRegistry::Register<PickyAuthoring, PickyBaker>();
+        runtime.SetSceneBuilder(SceneLoader::Builder());
+        baker.SetTemplateBuilder([](const std::string& path, SceneRuntime&, Scene& scratch) -> SceneObject& {
+            return Instantiate(TemplateRef{path}, scratch);
+        });
+        baker.Attach(runtime);
+    }
+
+    // The refusal of loading a scene whose one object carries `picky` (the fields of a TestPicky).
+    std::string Refusal(const std::string& picky) {
+        assets.Write("Scenes/Bad.json", R"({"name": "Bad", "objects": [{"name": "Gun", "components": [{"type": "TestPicky", )" +
+                                            picky + "}]}]}");
+        try {
+            runtime.LoadScene("Bad");
+        } catch (const AssetError& e) {
+            return e.what();
+        } catch (const std::exception& e) {
+            return std::string("not an AssetError: ") + e.what();
+        }
+        return "loaded";
+    }
+
+    Tests::SceneFiles::AssetTree assets;
+    Ecs::EntityManager manager;
+    SceneBaker baker{manager};
+    SceneRuntime runtime;
+};
+
+// A refusal names the file the refused object came from, whether that is the scene, a template
+// it names, or a template named by that template.
+TEST_F(SceneFileBaking, EveryRefusalNamesTheFileOfTheRefusedObject) {
+    assets.Write("Templates/Rocks/Negative.json",
+                 R"({"name": "Rock", "components": [{"type": "TestPicky", "Size": -2}]})");
+    assets.Write("Templates/Rocks/Empty.json",
+                 R"({"name": "Pile", "children": [{"name": "Spawner", "components": [{"type": "TestPicky", "NeedsTemplate": true}]}]})");
+    assets.Write("Templates/Rocks/Outer.json",
+                 R"({"name": "Outer", "components": [{"type": "TestPicky", "Template": {"template": "Rocks/Negative"}}]})");
+    struct Case {
+        std::string picky;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {R"("Size": -1)", "Scenes/Bad.json: PickyAuthoring on 'Gun': Size must not be negative"},
+        {R"("NeedsTemplate": true)", "Scenes/Bad.json: PickyAuthoring on 'Gun': Template names no template"},
+        {R"("Template": {"template": "Rocks/Negative"})", "Templates/Rocks/Negative.json: PickyAuthoring on 'Rock': Size must not be negative"},
+        {R"("Template": {"template": "Rocks/Empty"})", "Templates/Rocks/Empty.json: PickyAuthoring on 'Spawner': Template names no template"},
+        {R"("Template": {"template": "Rocks/Outer"})", "Templates/Rocks/Negative.json: PickyAuthoring on 'Rock': Size must not be negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picky);
+        EXPECT_EQ(Refusal(c.picky), c.expected);
+        EXPECT_EQ(manager.EntityCount(), 0) << "the refused load takes back what it baked";
+    }
+}
+
+// A scene made in code has no file to name: the baker's refusal leaves as it was thrown.
+TEST_F(SceneFileBaking, ARefusalInASceneMadeInCodeKeepsItsOwnWords) {
+    runtime.SetSceneBuilder([](SceneRuntime& rt, Scene& scene) { rt.CreateObject(scene, "Gun").AddComponent<PickyAuthoring>().Size = -1; });
+    try {
+        runtime.LoadScene("Code");
+        FAIL() << "loaded";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), "PickyAuthoring on 'Gun': Size must not be negative");
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/AssetError.h"
+#include "engine/scene/JsonReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
@@ -247,6 +249,27 @@ TEST(SceneFileExample, TheCommittedTestSceneLoads) {
     bool anyChild = false;
     for (const auto& object : scene.Objects()) anyChild = anyChild || object->Parent() != nullptr;
     EXPECT_TRUE(anyChild);
+}
+
+// Arrays and objects count alike; the stated limit is the deepest nesting read.
+TEST(SceneJson, NestingOfExactlyTheLimitIsReadAndOneLevelMoreIsRefused) {
+    const auto arrays = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto objects = [](size_t depth) {
+        std::string text = "0";
+        for (size_t i = 0; i < depth; ++i) text = R"({"a": )" + text + "}";
+        return text;
+    };
+    const std::string refusal = "Scenes/Deep.json: nesting deeper than " + std::to_string(JsonReader::MaxDepth) + " levels";
+    for (const auto& nested : {std::function<std::string(size_t)>(arrays), std::function<std::string(size_t)>(objects)}) {
+        SCOPED_TRACE(nested(2));
+        EXPECT_NO_THROW(JsonReader::Parse(nested(JsonReader::MaxDepth), "Scenes/Deep.json"));
+        try {
+            JsonReader::Parse(nested(JsonReader::MaxDepth + 1), "Scenes/Deep.json");
+            ADD_FAILURE() << "read " << JsonReader::MaxDepth + 1 << " levels";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(std::string(e.what()), refusal);
+        }
+    }
 }
 
 }  // namespace

@@ -99,6 +99,107 @@ TEST_F(SceneLifecycle, DisabledComponentIsCreatedButNotStartedUntilEnabled) {
     EXPECT_EQ(Take(), (Journal{"r.enable", "r.start", "r.fixed", "r.update", "r.late"}));
 }
 
+TEST_F(SceneLifecycle, AComponentDisabledBeforeItsFirstFrameStartsOnlyOnceEnabledAgain) {
+    Scene& scene = runtime.CreateScene("Test");
+    SceneObject& object = runtime.CreateObject(scene, "O");
+    Recorder& recorder = object.AddComponent<Recorder>("r");
+    runtime.Activate(object);
+    EXPECT_EQ(Take(), (Journal{"r.create", "r.enable"}));
+    recorder.SetEnabled(false);
+    EXPECT_EQ(Take(), (Journal{"r.disable"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), Journal{}) << "its start waits while it is disabled";
+
+    recorder.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"r.enable", "r.start", "r.fixed", "r.update", "r.late"}));
+    recorder.SetEnabled(false);
+    recorder.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"r.disable", "r.enable", "r.fixed", "r.update", "r.late"})) << "started once only";
+}
+
+TEST_F(SceneLifecycle, AHandleToADestroyedObjectStaysNullWhenANewObjectTakesItsSlot) {
+    Scene& scene = runtime.CreateScene("Test");
+    SceneObject& doomed = runtime.CreateObject(scene, "Doomed");
+    Recorder& doomedRecorder = doomed.AddComponent<Recorder>("d");
+    runtime.Activate(doomed);
+    const ObjectId doomedId = doomed.Id();
+    const ObjectId doomedRecorderId = doomedRecorder.Id();
+    const Handle<SceneObject> handle(&doomed);
+    const Handle<Recorder> recorderHandle(&doomedRecorder);
+    runtime.Destroy(doomed);
+    Frame();
+
+    SceneObject& fresh = runtime.CreateObject(scene, "Fresh");
+    Recorder& freshRecorder = fresh.AddComponent<Recorder>("f");
+    // The slot table hands the freed slots out first; without that this test shows nothing.
+    ASSERT_EQ(fresh.Id().Index, doomedId.Index);
+    ASSERT_EQ(freshRecorder.Id().Index, doomedRecorderId.Index);
+    EXPECT_NE(fresh.Id().Generation, doomedId.Generation);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_FALSE(recorderHandle);
+    EXPECT_EQ(Object::Find(doomedId), nullptr);
+    EXPECT_EQ(Handle<SceneObject>(&fresh).Get(), &fresh);
+    EXPECT_EQ(Handle<Recorder>(&freshRecorder).Get(), &freshRecorder);
+}
+
+// Objects leave the scene's list and their components the live list by bookkeeping, not by a
+// search per object: what stays must keep its order and its callbacks.
+TEST_F(SceneLifecycle, RemovingObjectsKeepsTheRestInOrderAndUpdating) {
+    Scene& scene = runtime.CreateScene("Test");
+    Scene& other = runtime.CreateScene("Other");
+    std::vector<SceneObject*> made;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        SceneObject& object = runtime.CreateObject(scene, name);
+        object.AddComponent<Recorder>(name);
+        made.push_back(&object);
+    }
+    SceneObject& child = runtime.CreateObject(scene, "B1", made[1]);
+    child.AddComponent<Recorder>("B1");
+    SceneObject& elsewhere = runtime.CreateObject(other, "X");
+    elsewhere.AddComponent<Recorder>("X");
+    for (SceneObject* root : scene.RootObjects()) runtime.Activate(*root);
+    runtime.Activate(elsewhere);
+    Frame();
+    Take();
+    const auto names = [](const Scene& s) {
+        std::vector<std::string> out;
+        for (const auto& object : s.Objects()) out.push_back(object->Name());
+        return out;
+    };
+    const auto updates = [this] {
+        Journal out;
+        for (const std::string& line : Take())
+            if (line.ends_with(".update")) out.push_back(line.substr(0, line.find('.')));
+        return out;
+    };
+
+    runtime.Destroy(*made[1]);  // with its child
+    runtime.Destroy(*made[3]);
+    Frame();
+    Take();
+    EXPECT_EQ(names(scene), (Journal{"A", "C", "E"}));
+    runtime.CreateObject(scene, "F").AddComponent<Recorder>("F");
+    runtime.Activate(*scene.Find("F"));
+    runtime.Destroy(*made[0]);
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(updates(), (Journal{"C", "E", "X", "F"}));
+    EXPECT_EQ(names(scene), (Journal{"C", "E", "F"}));
+
+    runtime.MarkSurviveLoads(*made[4]);
+    EXPECT_EQ(names(scene), (Journal{"C", "F"}));
+    EXPECT_EQ(names(runtime.PersistentScene()), Journal{"E"});
+    runtime.UnloadScene(scene);
+    Take();
+    Frame();
+    EXPECT_EQ(updates(), (Journal{"E", "X"}));
+}
+
 TEST_F(SceneLifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesTurnNull) {
     Scene& scene = runtime.CreateScene("Test");
     SceneObject& parent = runtime.CreateObject(scene, "P");

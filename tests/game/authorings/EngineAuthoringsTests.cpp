@@ -101,8 +101,8 @@ TEST_F(EngineAuthoringFiles, ANegativeColliderSizeInAFileRefusesTheLoad) {
     try {
         runtime.LoadScene("Bad");
         FAIL() << "loaded";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_EQ(std::string(e.what()), "PhysicsColliderAuthoring on 'Cloud': HalfExtents must not be negative");
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Scenes/Bad.json: PhysicsColliderAuthoring on 'Cloud': HalfExtents must not be negative");
     }
     EXPECT_EQ(manager.EntityCount(), 0);
 }
@@ -112,7 +112,7 @@ TEST_F(EngineAuthoringFiles, ARenderMeshWithABadSizeOrShapeRefusesTheLoad) {
         const char* fields;
         const char* message;
     };
-    for (const Case& c : {Case{R"("Size": [1, -1, 1])", "RenderMeshAuthoring on 'Rock': Size must be finite and not negative"},
+    for (const Case& c : {Case{R"("Size": [1, -1, 1])", "Scenes/Bad.json: RenderMeshAuthoring on 'Rock': Size must be finite and not negative"},
                           Case{R"("Shape": "Cone")", "Cone"}}) {
         assets.Write("Scenes/Bad.json", std::string(R"({ "name": "Bad", "objects": [ { "name": "Rock",
             "components": [ { "type": "RenderMeshAuthoring", )") + c.fields + " } ] } ] }");

@@ -12,6 +12,7 @@
 #include "game/persistence/DataController.h"
 #include "game/persistence/DataParseException.h"
 #include "game/persistence/DataRecord.h"
+#include "game/persistence/KeyValueDataSaveLoadDal.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "support/LogCapture.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
@@ -197,6 +198,35 @@ TEST_F(PersistenceTest, TextThatIsNotJsonOfTheTypeFailsTheLoadAndStaysStored) {
         }
         EXPECT_EQ(StoredText("MainCurrency"), c.text);
         EXPECT_TRUE(_manager.HasKeyAvailable("MainCurrency"));
+    }
+}
+
+// Stored text is read to 64 levels of arrays or objects and no deeper.
+TEST_F(PersistenceTest, StoredJsonNestedToExactlyTheLimitLoadsAndOneLevelMoreIsRefused) {
+    constexpr int Limit = 64;
+    const auto arrays = [](int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); };
+    const auto objects = [](int depth) {
+        std::string text = "1";
+        for (int i = 0; i < depth; ++i) text = R"({"a":)" + text + "}";
+        return text;
+    };
+    DataAccessLayers::KeyValueDataSaveLoadDal dal;
+    for (const std::string& deepest : {arrays(Limit), objects(Limit)}) {
+        SCOPED_TRACE(deepest.substr(0, 8));
+        _store->SetString("Deep", deepest);
+        const std::optional<nlohmann::ordered_json> loaded = dal.LoadData("Deep");
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(loaded->dump(), deepest);
+    }
+    for (const std::string& deeper : {arrays(Limit + 1), objects(Limit + 1)}) {
+        SCOPED_TRACE(deeper.substr(0, 8));
+        _store->SetString("Deep", deeper);
+        try {
+            dal.LoadData("Deep");
+            ADD_FAILURE() << "loaded " << Limit + 1 << " levels";
+        } catch (const DataParseException& error) {
+            EXPECT_NE(std::string(error.what()).find("nested deeper than 64"), std::string::npos) << error.what();
+        }
     }
 }
 
