@@ -164,7 +164,8 @@ TEST_P(CurveShellSpeed, ThatCouldNeverLandIsRefused) {
     });
     DefineLimb("Limbs/Shooter", Limb{});
     PlaceSpawner("Limbs/Shooter");
-    EXPECT_EQ(BakeError(), fmt::format("CurveProjectileAuthoring on 'Projectiles/Shell': ProjectileAuthoring.MoveSpeed is {}; "
+    EXPECT_EQ(BakeError(), fmt::format("Templates/Projectiles/Shell.json: "
+                                       "CurveProjectileAuthoring on 'Projectiles/Shell': ProjectileAuthoring.MoveSpeed is {}; "
                                        "a curve projectile needs it above 0 to ever land",
                                        speed));
 }
