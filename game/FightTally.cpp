@@ -33,6 +33,7 @@ FightTally::~FightTally() {
 }
 
 void FightTally::OnGold(GoldCollectableEvent event) {
+    if (!FightGoesOn()) return;
     ++_collected;
     _goldBanked += event.GoldValue;
 }

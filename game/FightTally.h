@@ -1,7 +1,9 @@
 // What a fight has brought so far, for the headless report: enemies killed, pick-ups collected,
-// gold banked, the player's level and experience, and the player's deaths. Counted from what the fight announces (each
-// enemy's death, each pick-up's event), so it sees the fight as the front end does. Main thread
-// only; it listens from its construction to its destruction.
+// gold banked, the player's level and experience, and the player's deaths. Counted from what the
+// fight announces (each enemy's death, each pick-up's event), so it sees the fight as the front
+// end does. Once the player has died nothing more counts: the teardown that follows removes the
+// enemies and the drops on the ground, and announces them as it goes, but nobody killed or caught
+// them. Main thread only; it listens from its construction to its destruction.
 #pragma once
 
 #include <cstdint>
@@ -34,10 +36,11 @@ public:
     const Abstracts::DataContainers::IXpDataContainer* Experience() const { return _experience.get(); }
 
 private:
-    void OnEnemyDead(Systems::AfterEnemyDyingModel) { ++_killed; }
-    void OnExperience(EventBuses::ExpCollectableEvent) { ++_collected; }
+    bool FightGoesOn() const { return _playerDeaths == 0; }
+    void OnEnemyDead(Systems::AfterEnemyDyingModel) { _killed += FightGoesOn(); }
+    void OnExperience(EventBuses::ExpCollectableEvent) { _collected += FightGoesOn(); }
     void OnGold(EventBuses::GoldCollectableEvent event);
-    void OnItem(EventBuses::ItemCollectableEvent) { ++_collected; }
+    void OnItem(EventBuses::ItemCollectableEvent) { _collected += FightGoesOn(); }
     void OnPlayerDying(EventBuses::PlayerDyingEvent event);
 
     Ecs::World& _world;
