@@ -36,6 +36,7 @@ void OnGuardianTriggerPlayerPhysicsDamageSystem::OnCreate(Ecs::SystemState& stat
 
 void OnGuardianTriggerPlayerPhysicsDamageSystem::OnUpdate(Ecs::SystemState& state) {
     std::vector<GuardianEnemyModel> targets;
+    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
     state.Dependency = EnemyQuery.ScheduleChunks(FindAllEnemies{&targets});
     state.Dependency.Complete();
     if (targets.empty()) return;

@@ -35,6 +35,7 @@ void PlayerFireArrowDirectProjectileDamageSystem::OnCreate(Ecs::SystemState& sta
 void PlayerFireArrowDirectProjectileDamageSystem::OnUpdate(Ecs::SystemState& state) {
     Ecs::EntityCommandBuffer ecb;
     std::vector<PlayerProjectileDamageModel> targets;
+    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
     state.Dependency = EnemyQuery.ScheduleChunks(GatherAllEnemies<PlayerProjectileDamageModel>{&targets});
     state.Dependency.Complete();
     if (!targets.empty()) {

@@ -52,6 +52,7 @@ void PoisonSkillDamageSystem::OnCreate(Ecs::SystemState& state) {
 
 void PoisonSkillDamageSystem::OnUpdate(Ecs::SystemState& state) {
     std::vector<PoisonDamageModel> targets;
+    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
     state.Dependency = EnemyQuery.ScheduleChunks(FindAllEnemies{&targets});
     state.Dependency.Complete();
     if (targets.empty()) return;

@@ -42,6 +42,7 @@ void ThunderDamageSystem::OnCreate(Ecs::SystemState& state) {
 
 void ThunderDamageSystem::OnUpdate(Ecs::SystemState& state) {
     std::vector<ThunderDamageModel> targets;
+    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
     state.Dependency = EnemyQuery.ScheduleChunks(FindAllEnemies{&targets});
     state.Dependency.Complete();
     if (targets.empty()) return;
