@@ -10,6 +10,13 @@
 #include "game/systems/animation/PlayMeleeAttackerLimbAnimationTriggerSystem.h"
 #include "game/systems/animation/PlayRangeAttackerLimbAnimationSystem.h"
 #include "game/systems/damage/AfterLimbDyingSendDataSystem.h"
+#include "game/systems/damage/AfterSkillDamageSystem.h"
+#include "game/systems/damage/FireArrowSkillDamageSystem.h"
+#include "game/systems/damage/OnEnemyTriggerPlayerPhysicsSkillDamageSystem.h"
+#include "game/systems/damage/OnGuardianTriggerPlayerPhysicsDamageSystem.h"
+#include "game/systems/damage/PlayerFireArrowDirectProjectileDamageSystem.h"
+#include "game/systems/damage/PoisonSkillDamageSystem.h"
+#include "game/systems/damage/ThunderDamageSystem.h"
 #include "game/systems/damage/ApplyDamageSystem.h"
 #include "game/systems/damage/CurveProjectileAfterDestroySystem.h"
 #include "game/systems/damage/CurveProjectileDestroySystem.h"
@@ -137,6 +144,14 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::UltiAfterDyingSystem>();
     registry.Add<Systems::UltiHealAfterDyingSystem>();
     registry.Add<Systems::UltiMagnetAfterDyingSystem>();
+    // The damage skills' hits and their announcement.
+    registry.Add<Systems::FireArrowSkillDamageSystem>();
+    registry.Add<Systems::PlayerFireArrowDirectProjectileDamageSystem>();
+    registry.Add<Systems::PoisonSkillDamageSystem>();
+    registry.Add<Systems::ThunderDamageSystem>();
+    registry.Add<Systems::OnEnemyTriggerPlayerPhysicsSkillDamageSystem>();
+    registry.Add<Systems::OnGuardianTriggerPlayerPhysicsDamageSystem>();
+    registry.Add<Systems::AfterSkillDamageSystem>();
 }
 
 }  // namespace Velmora

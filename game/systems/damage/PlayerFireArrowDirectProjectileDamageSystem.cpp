@@ -1,0 +1,49 @@
+#include "game/systems/damage/PlayerFireArrowDirectProjectileDamageSystem.h"
+
+#include <vector>
+
+#include "engine/ecs/SystemState.h"
+#include "game/components/PlayerComponents.h"
+#include "game/systems/damage/GatherAllEnemies.h"
+
+namespace Velmora::Systems {
+
+using namespace Components;
+
+void PlayerFireArrowDirectProjectileDamageJob::operator()(Ecs::Entity entity, const Ecs::LocalTransform& transform,
+                                                          const ProjectileDamageData& projectileDamageData, int sortKey,
+                                                          const PlayerProjectileTag&, const SkillDyingDataCleanup&,
+                                                          AfterDyingCleanupData& afterDyingCleanupData) {
+    for (const PlayerProjectileDamageModel& target : Targets) {
+        if (!(glm::length(target.Position - transform.Position) <= HitDistance)) continue;
+        Ecb.AppendToBuffer(sortKey, target.Entity, TakeDamageBuffer{{}, projectileDamageData.Damage});
+        Ecb.SetComponentEnabled<DestroyTag>(sortKey, entity, true);
+        afterDyingCleanupData.LastPosition = transform.Position;
+        return;
+    }
+}
+
+void PlayerFireArrowDirectProjectileDamageSystem::OnCreate(Ecs::SystemState& state) {
+    state.RequireForUpdate<PlayerTag>();
+    EnemyQuery = GatherAllEnemies<PlayerProjectileDamageModel>::Query(state);
+    ArrowQuery = state.GetEntityQuery(Ecs::EntityQueryDesc()
+                                          .WithAll<Ecs::LocalTransform, ProjectileDamageData, PlayerProjectileTag,
+                                                   SkillDyingDataCleanup, AfterDyingCleanupData, PlayStateTag>()
+                                          .WithDisabled<PauseStateTag>());
+}
+
+void PlayerFireArrowDirectProjectileDamageSystem::OnUpdate(Ecs::SystemState& state) {
+    Ecs::EntityCommandBuffer ecb;
+    std::vector<PlayerProjectileDamageModel> targets;
+    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
+    state.Dependency = EnemyQuery.ScheduleChunks(GatherAllEnemies<PlayerProjectileDamageModel>{&targets});
+    state.Dependency.Complete();
+    if (!targets.empty()) {
+        state.Dependency =
+            ArrowQuery.ScheduleParallel(PlayerFireArrowDirectProjectileDamageJob{targets, ecb.AsParallelWriter()});
+        state.Dependency.Complete();
+    }
+    ecb.Playback(state.EntityManager());
+}
+
+}  // namespace Velmora::Systems
