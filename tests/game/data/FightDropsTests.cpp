@@ -23,52 +23,16 @@
 #include "game/events/ItemCollectableEvent.h"
 #include "game/events/SkillParticleTriggerEvent.h"
 #include "tests/game/systems/damage/BusRecorder.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempPreferences.h"
+#include "tests/support/GameSceneTest.h"
 
 namespace {
 
 using namespace Velmora;
 using namespace Velmora::Components;
 
-constexpr float Frame = 1.0f / 30.0f;
-
-class FightDrops : public ::testing::Test {
+class FightDrops : public Tests::GameSceneTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder(
-            [](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-                return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-            });
-        baker.Attach(scenes);
-        scenes.LoadScene("Game");
-    }
 
-    Ecs::EntityManager& Manager() { return world.EntityManager(); }
-    std::vector<Ecs::Entity> All(const Ecs::EntityQueryDesc& desc) { return Manager().CreateEntityQuery(desc).ToEntityArray(); }
-    std::vector<std::string> Complaints() const {
-        std::vector<std::string> lines = log.Lines();
-        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("warning") && !line.starts_with("error"); });
-        return lines;
-    }
-    void RunFor(float seconds) {
-        for (int frame = 0; frame < int(seconds / Frame); ++frame) {
-            world.SetTime(elapsed += Frame, Frame);
-            world.Update();
-        }
-    }
-
-    Tests::LogCapture log{"%l: %v"};
-    Tests::TempPreferences preferences;
-    Ecs::World world;
-    Scenes::SceneRuntime scenes;
-    Scenes::SceneBaker baker{world.EntityManager()};
-    double elapsed = 0;
 };
 
 TEST_F(FightDrops, KilledEnemiesDropAndEveryDropIsCaughtOnThePlayer) {

@@ -25,8 +25,7 @@
 #include "game/events/PlayerDyingEvent.h"
 #include "game/systems/movement/PlayerMovementSystem.h"
 #include "game/systems/spawning/AttackerLimbSpawnSystem.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempPreferences.h"
+#include "tests/support/GameSceneTest.h"
 
 namespace {
 
@@ -36,29 +35,16 @@ using EventBuses::EventBinding;
 using EventBuses::EventBus;
 using EventBuses::PlayerDyingEvent;
 
-constexpr float Frame = 1.0f / 30.0f;
-
-class FightToTheDeath : public ::testing::Test {
+class FightToTheDeath : public Tests::GameSceneTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder(
-            [](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-                return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-            });
-        baker.Attach(scenes);
-        scenes.LoadScene("Game");
+        GameSceneTest::SetUp();
         binding.Add(EventBinding<PlayerDyingEvent>::WithArgsHandler::FromCallable(
             [this](PlayerDyingEvent event) { heard.push_back(event); }));
         EventBus<PlayerDyingEvent>::Register(binding);
     }
     void TearDown() override { EventBus<PlayerDyingEvent>::Deregister(binding); }
 
-    Ecs::EntityManager& Manager() { return world.EntityManager(); }
     template <class T>
     int Count() {
         return Manager().CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<T>()).CalculateEntityCount();
@@ -72,20 +58,9 @@ protected:
         const std::vector<std::string> lines = log.Lines();
         return std::count(lines.begin(), lines.end(), line);
     }
-    std::vector<std::string> Complaints() const {
-        std::vector<std::string> lines = log.Lines();
-        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("warning") && !line.starts_with("error"); });
-        return lines;
-    }
 
-    Tests::LogCapture log{"%l: %v"};
-    Tests::TempPreferences preferences;  // the scene's sound manager reads the sound switch
-    Ecs::World world;
-    Scenes::SceneRuntime scenes;
-    Scenes::SceneBaker baker{world.EntityManager()};
     EventBinding<PlayerDyingEvent> binding;
     std::vector<PlayerDyingEvent> heard;
-    double elapsed = 0;
     int frames = 0;
 };
 

@@ -35,8 +35,7 @@
 #include "game/components/SpawnerComponents.h"
 #include "game/enums/SkillParticleType.h"
 #include "game/systems/spawning/EnemySpawnJob.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempPreferences.h"
+#include "tests/support/GameSceneTest.h"
 
 namespace {
 
@@ -44,26 +43,8 @@ using namespace Velmora;
 using namespace Velmora::Components;
 using Enums::SkillParticleType;
 
-constexpr float Frame = 1.0f / 30.0f;
-
-class GameScene : public ::testing::Test {
+class GameScene : public Tests::GameSceneTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder(
-            [](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-                return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-            });
-        baker.Attach(scenes);
-        scenes.LoadScene("Game");
-    }
-
-    Ecs::EntityManager& Manager() { return world.EntityManager(); }
-    int Count(const Ecs::EntityQueryDesc& desc) { return Manager().CreateEntityQuery(desc).CalculateEntityCount(); }
     Ecs::Entity Spawner() { return Manager().GetSingletonEntity<EnemySpawnerTag>(); }
     std::vector<EnemyEntitiesBuffer> SpawnList() {
         auto list = Manager().GetBuffer<EnemyEntitiesBuffer>(Spawner());
@@ -71,25 +52,8 @@ protected:
     }
 
     // Lines at warning level or above; a clean load and a clean fight log none.
-    std::vector<std::string> Complaints() const {
-        std::vector<std::string> lines = log.Lines();
-        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("warning") && !line.starts_with("error"); });
-        return lines;
-    }
 
-    void RunFor(float seconds) {
-        for (int frame = 0; frame < int(seconds / Frame); ++frame) {
-            world.SetTime(elapsed += Frame, Frame);
-            world.Update();
-        }
-    }
 
-    Tests::LogCapture log{"%l: %v"};
-    Tests::TempPreferences preferences;  // the scene's sound manager reads the sound switch
-    Ecs::World world;
-    Scenes::SceneRuntime scenes;
-    Scenes::SceneBaker baker{world.EntityManager()};
-    double elapsed = 0;
 };
 
 TEST_F(GameScene, HoldsExactlyOneOfEverythingTheFightLooksUp) {

@@ -27,8 +27,7 @@
 #include "game/systems/damage/CurveProjectileAfterDestroySystem.h"
 #include "game/systems/damage/EnemyAfterDyingSystem.h"
 #include "game/systems/spawning/AttackerLimbSpawnSystem.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempPreferences.h"
+#include "tests/support/GameSceneTest.h"
 
 namespace {
 
@@ -62,20 +61,10 @@ public:
     RangeAttackModel model;
 };
 
-class RangeLimbFight : public ::testing::Test {
+class RangeLimbFight : public Tests::GameSceneTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder(
-            [](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-                return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-            });
-        baker.Attach(scenes);
-        scenes.LoadScene("Game");
+        GameSceneTest::SetUp();
 
         effects.Add(EventBinding<PlayerParticleDamageTriggerEvent>::WithArgsHandler::FromCallable(
             [this](PlayerParticleDamageTriggerEvent event) { this->events.push_back(event); }));
@@ -83,34 +72,14 @@ protected:
     }
     void TearDown() override { EventBus<PlayerParticleDamageTriggerEvent>::Deregister(effects); }
 
-    Ecs::EntityManager& Manager() { return world.EntityManager(); }
-    int Count(const Ecs::EntityQueryDesc& desc) { return Manager().CreateEntityQuery(desc).CalculateEntityCount(); }
     int EffectsOf(Enums::LimbType type) {
         int count = 0;
         for (const PlayerParticleDamageTriggerEvent& event : events) count += event.ParticleType == type;
         return count;
     }
-    std::vector<std::string> Complaints() const {
-        std::vector<std::string> lines = log.Lines();
-        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("warning") && !line.starts_with("error"); });
-        return lines;
-    }
-    void RunFor(float seconds) {
-        for (int frame = 0; frame < int(seconds / Frame); ++frame) {
-            world.SetTime(elapsed += Frame, Frame);
-            world.Update();
-        }
-    }
 
-    Tests::LogCapture log{"%l: %v"};
-    Tests::TempPreferences preferences;
-    Ecs::World world;
-    // The runtime unloads its scenes when it goes, calling the baker back: the baker outlives it.
-    Scenes::SceneBaker baker{world.EntityManager()};
-    Scenes::SceneRuntime scenes;
     EventBinding<PlayerParticleDamageTriggerEvent> effects;
     std::vector<PlayerParticleDamageTriggerEvent> events;
-    double elapsed = 0;
 };
 
 TEST_F(RangeLimbFight, ACurveLimbOnThePlayerShellsTheEnemiesThatCloseIn) {

@@ -24,8 +24,7 @@
 #include "game/components/ProjectileComponents.h"
 #include "game/components/SkillComponents.h"
 #include "game/systems/damage/AfterSkillDamageSystem.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempPreferences.h"
+#include "tests/support/GameSceneTest.h"
 
 namespace {
 
@@ -34,22 +33,10 @@ using namespace Velmora::Components;
 using Enums::SkillParticleType;
 using Systems::AfterSkillDamageModel;
 
-constexpr float Frame = 1.0f / 30.0f;
-
-class SkillFight : public ::testing::Test {
+class SkillFight : public Tests::GameSceneTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder(
-            [](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-                return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-            });
-        baker.Attach(scenes);
-        scenes.LoadScene("Game");
+        GameSceneTest::SetUp();
         FixSeeds();
         world.GetExistingSystem<Systems::AfterSkillDamageSystem>()->OnSkillEffect.Add(
             Core::Delegate<void(AfterSkillDamageModel)>::FromCallable([this](AfterSkillDamageModel model) {
@@ -58,27 +45,14 @@ protected:
             }));
     }
 
-    Ecs::EntityManager& Manager() { return world.EntityManager(); }
     // Bakes seed every generator afresh; fixed seeds give the same spawns, drops and picks each run.
     void FixSeeds() {
         uint32_t seed = 1;
         for (Ecs::Entity e : Manager().CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<RandomData>()).ToEntityArray())
             Manager().SetComponentData(e, RandomData{{}, RandomGenerator::FromSeed(seed++)});
     }
-    int Count(const Ecs::EntityQueryDesc& desc) { return Manager().CreateEntityQuery(desc).CalculateEntityCount(); }
     template <class Tag>
     Ecs::Entity SkillEntity() { return Manager().GetSingletonEntity<Tag>(); }
-    std::vector<std::string> Complaints() const {
-        std::vector<std::string> lines = log.Lines();
-        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("warning") && !line.starts_with("error"); });
-        return lines;
-    }
-    void RunFor(float seconds) {
-        for (int frame = 0; frame < int(seconds / Frame); ++frame) {
-            world.SetTime(elapsed += Frame, Frame);
-            world.Update();
-        }
-    }
 
     // What a pick leaves on a skill entity: unlocked, in play, its level's values written.
     void Pick(Ecs::Entity skill, int32_t damage, float period) {
@@ -123,12 +97,6 @@ protected:
                Count(Ecs::EntityQueryDesc().WithAll<PlayerProjectileTag>());
     }
 
-    Tests::LogCapture log{"%l: %v"};
-    Tests::TempPreferences preferences;
-    Ecs::World world;
-    Scenes::SceneRuntime scenes;
-    Scenes::SceneBaker baker{world.EntityManager()};
-    double elapsed = 0;
     std::map<SkillParticleType, int> hits, effects;
     int arrowHits = 0;
 };
