@@ -103,19 +103,29 @@ TEST_F(GuardianSkill, TheDamageIsTruncatedAndTheTemplateIsLeftAsItWas) {
 TEST_F(GuardianSkill, ALevelBeyondTheTemplatesUsesTheLastOneAndSaysSo) {
     skills.Player();
     Spawner(3);
-    for (float level : {2.0f, 3.0f, 7.0f}) {
-        SCOPED_TRACE(level);
-        update->SetData(ThreeValueDataModel{level, 2.5f, 1.5f, 10.0f});
+    struct Case {
+        float level;
+        int templateLevel;
+        const char* error;  // empty: none
+    };
+    const Case cases[] = {
+        {2.0f, 2, ""},
+        {2.9f, 2, ""},
+        {3.0f, 2, "GuardianSpawnerBuffer has 3 templates, none for level 3; the last one is used"},
+        {7.0f, 2, "none for level 7;"},
+        {1e30f, 2, "none for level 1e+30;"},
+        {-1.0f, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        update->SetData(ThreeValueDataModel{c.level, 2.5f, 1.5f, 10.0f});
         skills.world.FrameAllowingErrors();
         const std::string errors = skills.world.TakeErrors();
-        EXPECT_EQ(TemplateLevel(Guardian()), 2);
-        if (level == 2.0f) {
+        EXPECT_EQ(TemplateLevel(Guardian()), c.templateLevel);
+        if (*c.error == 0)
             EXPECT_EQ(errors, "");
-        } else {
-            EXPECT_NE(errors.find("GuardianSpawnerBuffer has 3 templates, none for level " + std::to_string(int(level))),
-                      std::string::npos)
-                << errors;
-        }
+        else
+            EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
         skills.world.Frame();  // said once per pick, not every frame
     }
 }
