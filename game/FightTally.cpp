@@ -3,7 +3,10 @@
 #include "game/core/EventBus.h"
 #include "game/core/factories/XpDataResourceFactory.h"
 #include "game/core/helpers/ConstHelper.h"
+#include "game/systems/damage/AfterSkillDamageSystem.h"
 #include "game/systems/damage/EnemyAfterDyingSystem.h"
+#include "game/systems/damage/EnemyMeleeDamageSystem.h"
+#include "game/systems/skills/DefenderProcessSystem.h"
 
 namespace Velmora {
 
@@ -13,6 +16,8 @@ FightTally::FightTally(Ecs::World& world)
     : _world(world), _experience(Factories::XpDataResourceFactory(Helpers::ConstHelper::PlayerXpContainerPath).Create()) {
     if (auto* deaths = _world.GetExistingSystem<Systems::EnemyAfterDyingSystem>())
         deaths->OnEnemyDead.Add(Core::Delegate<void(Systems::AfterEnemyDyingModel)>::From<&FightTally::OnEnemyDead>(this));
+    if (auto* effects = _world.GetExistingSystem<Systems::AfterSkillDamageSystem>())
+        effects->OnSkillEffect.Add(Core::Delegate<void(Systems::AfterSkillDamageModel)>::From<&FightTally::OnSkillEffect>(this));
     _experienceBinding.Add(EventBinding<ExpCollectableEvent>::WithArgsHandler::From<&FightTally::OnExperience>(this));
     _goldBinding.Add(EventBinding<GoldCollectableEvent>::WithArgsHandler::From<&FightTally::OnGold>(this));
     _itemBinding.Add(EventBinding<ItemCollectableEvent>::WithArgsHandler::From<&FightTally::OnItem>(this));
@@ -30,6 +35,8 @@ FightTally::~FightTally() {
     EventBus<PlayerDyingEvent>::Deregister(_dyingBinding);
     if (auto* deaths = _world.GetExistingSystem<Systems::EnemyAfterDyingSystem>())
         deaths->OnEnemyDead.Remove(Core::Delegate<void(Systems::AfterEnemyDyingModel)>::From<&FightTally::OnEnemyDead>(this));
+    if (auto* effects = _world.GetExistingSystem<Systems::AfterSkillDamageSystem>())
+        effects->OnSkillEffect.Remove(Core::Delegate<void(Systems::AfterSkillDamageModel)>::From<&FightTally::OnSkillEffect>(this));
 }
 
 void FightTally::OnGold(GoldCollectableEvent event) {
@@ -45,6 +52,30 @@ namespace Velmora {
 void FightTally::OnPlayerDying(PlayerDyingEvent event) {
     ++_playerDeaths;
     _lastDeathPosition = event.LastPosition;
+}
+
+}  // namespace Velmora
+
+namespace Velmora {
+
+void FightTally::OnSkillEffect(Systems::AfterSkillDamageModel effect) {
+    using Enums::SkillParticleType;
+    if (!FightGoesOn()) return;
+    switch (effect.SkillType) {
+        // An arrow that ends its flight without a hit is told from (0, 0, 0).
+        case SkillParticleType::FireArrow: _skills.ArrowHits += effect.LastPosition != float3(0.0f); break;
+        case SkillParticleType::Poison: _skills.Clouds += !effect.IsDamage; break;
+        case SkillParticleType::Thunder: ++_skills.Strikes; break;
+        case SkillParticleType::Guardian: ++_skills.GuardianHits; break;
+        default: break;
+    }
+}
+
+FightTally::SkillWork FightTally::Skills() const {
+    SkillWork work = _skills;
+    if (const auto* melee = _world.GetExistingSystem<Systems::EnemyMeleeDamageSystem>()) work.ShieldAbsorbs = melee->AbsorbedHits;
+    if (const auto* guards = _world.GetExistingSystem<Systems::DefenderProcessSystem>()) work.ShotsStopped = guards->DestroyedProjectiles();
+    return work;
 }
 
 }  // namespace Velmora

@@ -17,6 +17,7 @@
 #include "game/events/ItemCollectableEvent.h"
 #include "game/events/PlayerDyingEvent.h"
 #include "game/systems/damage/AfterEnemyDyingModel.h"
+#include "game/systems/damage/AfterSkillDamageModel.h"
 
 namespace Velmora {
 
@@ -31,6 +32,13 @@ public:
     int Collected() const { return _collected; }
     int64_t GoldBanked() const { return _goldBanked; }
     int PlayerDeaths() const { return _playerDeaths; }
+    // What the skills did: hits by fire arrows, poison clouds dropped, thunder strikes, guardian
+    // hits, hits the shield took and enemy shots the guards stopped.
+    struct SkillWork {
+        int ArrowHits = 0, Clouds = 0, Strikes = 0, GuardianHits = 0;
+        int64_t ShieldAbsorbs = 0, ShotsStopped = 0;
+    };
+    SkillWork Skills() const;
     float3 LastDeathPosition() const { return _lastDeathPosition; }
     // The shared experience container's counts; null when the game has none.
     const Abstracts::DataContainers::IXpDataContainer* Experience() const { return _experience.get(); }
@@ -42,6 +50,7 @@ private:
     void OnGold(EventBuses::GoldCollectableEvent event);
     void OnItem(EventBuses::ItemCollectableEvent) { _collected += FightGoesOn(); }
     void OnPlayerDying(EventBuses::PlayerDyingEvent event);
+    void OnSkillEffect(Systems::AfterSkillDamageModel effect);
 
     Ecs::World& _world;
     int _killed = 0;
@@ -49,6 +58,7 @@ private:
     int64_t _goldBanked = 0;
     int _playerDeaths = 0;
     float3 _lastDeathPosition{0.0f};
+    SkillWork _skills;
     std::shared_ptr<Abstracts::DataContainers::IXpDataContainer> _experience;
     EventBuses::EventBinding<EventBuses::ExpCollectableEvent> _experienceBinding;
     EventBuses::EventBinding<EventBuses::GoldCollectableEvent> _goldBinding;

@@ -40,7 +40,7 @@ void EnemyMeleeDamageSystem::OnUpdate(Ecs::SystemState& state) {
     const EnemyMeleeDamageJob job{ShieldQuery.GetSingletonEntity(), Handler.ShieldSkillDataLookup,
                                   Handler.UnlockSkillTagLookup,     target,
                                   state.Time().DeltaTime,           targetPosition,
-                                  &ecb};
+                                  &ecb,                             &AbsorbedHits};
     state.Dependency = MeleeEnemyQuery.Schedule(job);
     state.Dependency.Complete();
     ecb.Playback(manager);

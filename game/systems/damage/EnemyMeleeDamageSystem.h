@@ -12,6 +12,8 @@
 // first enemy processed meets the shield first. Without a shield entity or a target nothing runs.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/ecs/ComponentLookup.h"
 #include "engine/ecs/EntityCommandBuffer.h"
@@ -35,6 +37,7 @@ struct EnemyMeleeDamageJob {
     float DeltaTime = 0.0f;
     float3 Target{0.0f};
     Ecs::EntityCommandBuffer* Ecb = nullptr;
+    int64_t* AbsorbedHits = nullptr;  // counts the hits the shield took, for the fight's report
 
     void operator()(Ecs::LocalTransform& transform, const Components::DamageData& damage,
                     Components::DamageTimeData& time, Components::RandomData& random) const {
@@ -44,7 +47,10 @@ struct EnemyMeleeDamageJob {
         time.CurrentAttackTime = 0.0f;
         time.RandomAttackTime = random.Random.NextFloat(time.MinTime, time.MaxTime);
         const int32_t hit = random.Random.NextInt(damage.MinDamage, damage.MaxDamage);
-        if (ShieldAbsorbs()) return;
+        if (ShieldAbsorbs()) {
+            if (AbsorbedHits) ++*AbsorbedHits;
+            return;
+        }
         Ecb->AppendToBuffer(TargetEntity, Components::TakeDamageBuffer{{}, float(hit)});
     }
 
@@ -86,6 +92,7 @@ struct EnemyMeleeDamageSystem : Ecs::ISystem {
     void OnUpdate(Ecs::SystemState& state);
 
     ShieldDataHandler Handler;
+    int64_t AbsorbedHits = 0;  // since the world began
     Ecs::EntityQuery TargetQuery;
     Ecs::EntityQuery ShieldQuery;
     Ecs::EntityQuery MeleeEnemyQuery;

@@ -1,5 +1,7 @@
 #include "game/systems/skills/DefenderProcessSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Math.h"
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/ecs/SystemState.h"
@@ -25,11 +27,14 @@ struct CollectProjectilesJob {
 struct DestroyNearProjectilesJob {
     const std::vector<DefenderModel>* Projectiles;
     Ecs::EntityCommandBuffer* Ecb;
+    std::vector<Ecs::Entity>* Reached;
 
     void operator()(const Ecs::LocalTransform& guard) const {
-        for (const DefenderModel& projectile : *Projectiles)
-            if (glm::distance(guard.Position, projectile.Position) < DefenderProcessSystem::Reach)
-                Ecb->SetComponentEnabled<DestroyTag>(projectile.Entity, true);
+        for (const DefenderModel& projectile : *Projectiles) {
+            if (glm::distance(guard.Position, projectile.Position) >= DefenderProcessSystem::Reach) continue;
+            Ecb->SetComponentEnabled<DestroyTag>(projectile.Entity, true);
+            Reached->push_back(projectile.Entity);
+        }
     }
 };
 
@@ -48,8 +53,11 @@ void DefenderProcessSystem::OnUpdate(Ecs::SystemState& state) {
     state.Dependency = _projectileQuery.Schedule(CollectProjectilesJob{&_projectiles});
     state.Dependency.Complete();
     if (!_projectiles.empty()) {
-        state.Dependency = _guardQuery.Schedule(DestroyNearProjectilesJob{&_projectiles, &ecb});
+        _reached.clear();
+        state.Dependency = _guardQuery.Schedule(DestroyNearProjectilesJob{&_projectiles, &ecb, &_reached});
         state.Dependency.Complete();
+        std::sort(_reached.begin(), _reached.end());
+        _destroyedProjectiles += std::unique(_reached.begin(), _reached.end()) - _reached.begin();
     }
     ecb.Playback(state.EntityManager());
 }

@@ -4,6 +4,7 @@
 // Runs in any game state, after the transforms, on this frame's positions.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ecs/EntityQuery.h"
@@ -23,9 +24,14 @@ public:
     void OnCreate(Ecs::SystemState& state) override;
     void OnUpdate(Ecs::SystemState& state) override;
 
+    // Enemy projectiles the guards have marked since the world began, for the fight's report.
+    int64_t DestroyedProjectiles() const { return _destroyedProjectiles; }
+
 private:
     // Refilled every update; kept so that a steady fight allocates nothing here.
     std::vector<DefenderModel> _projectiles;
+    std::vector<Ecs::Entity> _reached;  // a projectile two guards reach is in it twice
+    int64_t _destroyedProjectiles = 0;
     Ecs::EntityQuery _projectileQuery;
     Ecs::EntityQuery _guardQuery;
 };

@@ -214,6 +214,7 @@ TEST_F(EnemyMelee, TheFirstHitToReachAnUpShieldBreaksItAndTheNextOneInTheSameFra
     // Broken, it lets every hit through.
     world.Frame();
     EXPECT_EQ(TakeHits(target), (std::vector<float>{10.0f, 20.0f}));
+    EXPECT_EQ(world.World.GetExistingSystem<Systems::EnemyMeleeDamageSystem>()->AbsorbedHits, 1) << "the fight's count";
 }
 
 TEST_F(EnemyMelee, AShieldCountingSeveralHitsLetsThemThroughUntilTheCountIsReached) {

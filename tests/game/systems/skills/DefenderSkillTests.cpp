@@ -224,6 +224,16 @@ TEST_F(DefenderProcess, EveryGuardProtectsInAnyGameState) {
     EXPECT_FALSE(Marked(between));
 }
 
+TEST_F(DefenderProcess, CountsEachStoppedShotOnceThoughTwoGuardsReachIt) {
+    skills.Guard({0, 1, 0});
+    skills.Guard({0.5f, 1, 0});
+    skills.EnemyProjectile({0.25f, 1, 0});
+    skills.EnemyProjectile({0, 1, 0.5f});
+    skills.EnemyProjectile({5, 1, 0});
+    skills.world.Frame();
+    EXPECT_EQ(skills.world.World.GetExistingSystem<Systems::DefenderProcessSystem>()->DestroyedProjectiles(), 2);
+}
+
 TEST_F(DefenderProcess, AGuardInCooldownLetsProjectilesPass) {
     skills.world.Add<Systems::DefenderUpdateSkillSystem>().SetData(Model{0.5f, 3.0f, 0});
     skills.world.Add<Systems::DefenderSkillSystem>();
