@@ -47,6 +47,20 @@
 #include "game/systems/movement/MoverCollectableMovementSystem.h"
 #include "game/systems/movement/PlayerMovementSystem.h"
 #include "game/systems/spawning/FirstTimeSpawnerSystem.h"
+#include "game/systems/skills/DamageIncreaseSkillSystem.h"
+#include "game/systems/skills/DefenderProcessSystem.h"
+#include "game/systems/skills/DefenderSkillSystem.h"
+#include "game/systems/skills/DefenderUpdateSkillSystem.h"
+#include "game/systems/skills/DefendersXZMoveSystem.h"
+#include "game/systems/skills/DefendersYMoveSystem.h"
+#include "game/systems/skills/FireArrowUpdateSkillSystem.h"
+#include "game/systems/skills/FollowSkillSystem.h"
+#include "game/systems/skills/GuardianUpdateSkillSystem.h"
+#include "game/systems/skills/HealthSkillSystem.h"
+#include "game/systems/skills/MagnetUpdateSkillSystem.h"
+#include "game/systems/skills/PoisonUpdateSkillSystem.h"
+#include "game/systems/skills/ShieldUpdateSkillSystem.h"
+#include "game/systems/skills/ThunderUpdateSkillSystem.h"
 #include "game/systems/state/AllSkillFirstTimeCloseSystem.h"
 #include "game/systems/state/CheckFirstGameStateSystem.h"
 #include "game/systems/state/DestroyPlayerSystem.h"
@@ -127,6 +141,21 @@ void RegisterGameSystems(Ecs::SystemRegistry& registry) {
     registry.Add<Systems::UltiAfterDyingSystem>();
     registry.Add<Systems::UltiHealAfterDyingSystem>();
     registry.Add<Systems::UltiMagnetAfterDyingSystem>();
+    // The skills: a pick's hand-over applied to the world, the defender's guards, the followers.
+    registry.Add<Systems::MagnetUpdateSkillSystem>();
+    registry.Add<Systems::DamageIncreaseSkillSystem>();
+    registry.Add<Systems::HealthSkillSystem>();
+    registry.Add<Systems::DefenderUpdateSkillSystem>();
+    registry.Add<Systems::DefenderSkillSystem>();
+    registry.Add<Systems::DefendersXZMoveSystem>();
+    registry.Add<Systems::DefendersYMoveSystem>();
+    registry.Add<Systems::DefenderProcessSystem>();
+    registry.Add<Systems::FollowSkillSystem>();
+    registry.Add<Systems::GuardianUpdateSkillSystem>();
+    registry.Add<Systems::FireArrowUpdateSkillSystem>();
+    registry.Add<Systems::PoisonUpdateSkillSystem>();
+    registry.Add<Systems::ShieldUpdateSkillSystem>();
+    registry.Add<Systems::ThunderUpdateSkillSystem>();
 }
 
 }  // namespace Velmora
