@@ -248,6 +248,8 @@ Scenes::SceneObject* EventSystem::NextSelectable(Scenes::SceneObject& from, Dire
 }
 
 void EventSystem::Move(Direction direction) {
+    // Positions are compared, so they must be this frame's, as they are for pointer hits.
+    for (Canvas* canvas : Canvas::RootCanvases(_runtime)) LayoutRebuilder::RebuildDirty(canvas->Owner());
     Scenes::SceneObject* selected = Selected();
     if (!selected) {
         _selected = FirstSelectable();
@@ -257,6 +259,9 @@ void EventSystem::Move(Direction direction) {
 }
 
 void EventSystem::ProcessNavigation(float2 move, int submits, float unscaledDelta) {
+    // A panel that closed and opens again starts with nothing selected, so a confirm held over
+    // from before cannot pick at once.
+    if (!Selected()) _selected = nullptr;
     const Direction direction = DirectionOf(move);
     if (direction != _held) {
         _held = direction;

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/frontend/input/UiNavigationInput.h"
@@ -21,6 +22,7 @@ constexpr int PrimaryPointer = 0;
 // An interface element by its object path in any loaded scene: its centre, and whether a tap
 // there would reach it now (shown, under groups that take input, and interactable if selectable).
 std::optional<Input::ScriptElement> FindElement(const Scenes::SceneRuntime& scenes, std::string_view path) {
+    for (Ui::Canvas* canvas : Ui::Canvas::RootCanvases(scenes)) Ui::LayoutRebuilder::RebuildDirty(canvas->Owner());
     for (const auto& scene : scenes.Scenes()) {
         const Scenes::SceneObject* object = scene->Find(path);
         const auto* rect = object ? object->GetComponent<Ui::RectTransform>() : nullptr;
