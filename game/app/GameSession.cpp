@@ -7,6 +7,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/GameSystems.h"
+#include "game/systems/skills/SkillHandOvers.h"
 #include "game/systems/state/DestroyPlayerSystem.h"
 
 namespace Velmora {
@@ -30,10 +31,12 @@ GameSession::GameSession(bool silent) : Services(Configured(Scenes), silent) {
         return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
     });
     Baker.Attach(Scenes);
-    // A removal request that found no player belongs to the fight being left, not to the next one.
+    // A removal request that found no player, and skill picks not yet applied, belong to the fight
+    // being left, not to the next one.
     Scenes.SceneUnloading.Add(Core::Delegate<void(Scenes::Scene&)>::FromCallable([this](Scenes::Scene& scene) {
         if (scene.Name() != "Game") return;
         if (auto* removal = World.GetExistingSystem<Systems::DestroyPlayerSystem>()) removal->ClearData();
+        Systems::SkillHandOvers::Clear(World);
     }));
 
     Loop.OnPhysicsStep([this](const Scenes::SceneTime& time) { Physics.Step(time.FixedDeltaTime); });

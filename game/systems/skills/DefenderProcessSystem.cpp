@@ -41,6 +41,8 @@ void DefenderProcessSystem::OnCreate(Ecs::SystemState& state) {
 }
 
 void DefenderProcessSystem::OnUpdate(Ecs::SystemState& state) {
+    // Without a guard nothing can be hit; the projectiles need not be gathered.
+    if (_guardQuery.IsEmptyIgnoreFilter()) return;
     Ecs::EntityCommandBuffer ecb;
     _projectiles.clear();
     state.Dependency = _projectileQuery.Schedule(CollectProjectilesJob{&_projectiles});

@@ -24,6 +24,11 @@ public:
 
     // Copies the positions for the next update, so the caller may refill or free its array at once.
     void SetData(std::span<const float3> positions);
+    // Drops positions not yet applied (see SkillHandOvers.h).
+    void ClearData() {
+        _positions.clear();
+        _isChanged = false;
+    }
 
 private:
     std::vector<float3> _positions;

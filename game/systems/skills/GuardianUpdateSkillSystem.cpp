@@ -16,16 +16,18 @@ using namespace Components;
 
 namespace {
 
-// The template of `level`, or the last one when the designer data stops short of it.
-Ecs::Entity TemplateOf(Ecs::DynamicBuffer<GuardianSpawnerBuffer> templates, int32_t level) {
+// The template of `level`, or the last one when the designer data stops short of it. The level is
+// compared as the float it came as, so no value of it converts out of range.
+Ecs::Entity TemplateOf(Ecs::DynamicBuffer<GuardianSpawnerBuffer> templates, float level) {
     const int32_t last = templates.Length() - 1;
-    if (level > last) {
+    if (!(level >= 0.0f)) return templates[0].Entity;
+    if (level >= float(last + 1)) {
         Log::Error("GuardianUpdateSkillSystem: the guardian spawner's GuardianSpawnerBuffer has {} templates, none for "
                    "level {}; the last one is used",
                    templates.Length(), level);
-        level = last;
+        return templates[last].Entity;
     }
-    return templates[level < 0 ? 0 : level].Entity;
+    return templates[static_cast<int32_t>(level)].Entity;
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void GuardianUpdateSkillSystem::OnUpdate(Ecs::SystemState& state) {
     _guardianQuery.ForEach([&ecb](Ecs::Entity guardian) { ecb.DestroyEntity(guardian); });
 
     const Ecs::Entity source =
-        TemplateOf(manager.GetBuffer<GuardianSpawnerBuffer>(_spawnerQuery.GetSingletonEntity()), int32_t(_model.SkillLevel));
+        TemplateOf(manager.GetBuffer<GuardianSpawnerBuffer>(_spawnerQuery.GetSingletonEntity()), _model.SkillLevel);
     const Ecs::Entity guardian = ecb.Instantiate(source);
     ecb.SetComponentEnabled<UnlockedSkillTag>(guardian, true);
     ecb.SetComponentEnabled<PauseStateTag>(guardian, false);

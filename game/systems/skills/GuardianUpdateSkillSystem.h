@@ -3,7 +3,8 @@
 // present every guardian goes and a new one is made from the spawner's template of the level before
 // the pick (GuardianSpawnerBuffer, one element per level), in play, unlocked, at follow height 0,
 // with that level's damage, strike interval (its timer at 0) and range. There is never more than
-// one guardian.
+// one guardian. It runs before the follow system, so the new guardian is put by the player in the
+// frame it is made.
 //
 // Designer data that lacks a template for the level uses the last template, with an error logged
 // for that pick. Without exactly one spawner holding at least one template the pick waits, and the
@@ -12,6 +13,8 @@
 
 #include "engine/ecs/EntityQuery.h"
 #include "engine/ecs/SystemBase.h"
+#include "engine/ecs/Types.h"
+#include "game/systems/skills/FollowSkillSystem.h"
 #include "game/systems/skills/SkillDataReport.h"
 #include "game/systems/skills/ThreeValueDataModel.h"
 
@@ -19,11 +22,18 @@ namespace Velmora::Systems {
 
 class GuardianUpdateSkillSystem final : public Ecs::SystemBase {
 public:
+    using UpdateBefore = Ecs::Types<FollowSkillSystem>;
+
     void OnCreate(Ecs::SystemState& state) override;
     void OnUpdate(Ecs::SystemState& state) override;
 
     // Keeps the record for the next update; a second call before it replaces the first.
     void SetData(const ThreeValueDataModel& model);
+    // Drops a record not yet applied (see SkillHandOvers.h).
+    void ClearData() {
+        _isChanged = false;
+        _missingSpawner = {};
+    }
 
 private:
     ThreeValueDataModel _model;

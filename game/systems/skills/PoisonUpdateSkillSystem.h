@@ -30,6 +30,11 @@ public:
 
     // Keeps the record for the next update; a second call before it replaces the first.
     void SetData(const ThreeForPoisonValueDataModel& model);
+    // Drops a record not yet applied (see SkillHandOvers.h).
+    void ClearData() {
+        _isChanged = false;
+        _missingHolder = {};
+    }
 
 private:
     ThreeForPoisonValueDataModel _model;

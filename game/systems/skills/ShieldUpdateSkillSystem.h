@@ -22,6 +22,8 @@ public:
 
     // Keeps the record for the next update; a second call before it replaces the first.
     void SetData(const ShieldValueDataModel& model);
+    // Drops a record not yet applied (see SkillHandOvers.h).
+    void ClearData() { _isChanged = false; }
 
 private:
     ShieldValueDataModel _model;
