@@ -13,18 +13,18 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Picture::Picture(int size) : _size(size), _pixels(size_t(size) * size_t(size), Color{0, 0, 0, 0}) {}
+Picture::Picture(int width, int height) : _width(width), _height(height), _pixels(size_t(width) * size_t(height), Color{0, 0, 0, 0}) {}
 
 void Picture::Fill(const std::function<float(Point)>& shape, const std::function<Color(Point)>& paint) {
-    const float scale = float(_size);
-    for (int y = 0; y < _size; ++y)
-        for (int x = 0; x < _size; ++x) {
+    const float scale = float(_width);
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
             const Point p{(float(x) + 0.5f) / scale, (float(y) + 0.5f) / scale};
             const float coverage = std::clamp(0.5f - shape(p) * scale, 0.0f, 1.0f);
             if (coverage <= 0.0f) continue;
             const Color source = paint(p);
             const float alpha = source.a * coverage;
-            Color& below = _pixels[size_t(y) * size_t(_size) + size_t(x)];
+            Color& below = _pixels[size_t(y) * size_t(_width) + size_t(x)];
             const float out = alpha + below.a * (1.0f - alpha);
             if (out <= 0.0f) continue;
             below.r = (source.r * alpha + below.r * below.a * (1.0f - alpha)) / out;
@@ -43,7 +43,7 @@ bool Picture::WritePng(const std::string& path, std::string& error) const {
         bytes[i * 4 + 2] = channel(_pixels[i].b);
         bytes[i * 4 + 3] = channel(_pixels[i].a);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), _size, _size, 32, _size * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = SDL_GetError();
         return false;
