@@ -12,6 +12,7 @@
 #include "game/events/LevelUpEvent.h"
 #include "game/events/SkillSelectedEvent.h"
 #include "game/frontend/managers/GameManager.h"
+#include "game/frontend/skills/controllers/SkillControllerBase.h"
 #include "tests/game/frontend/skills/SkillSceneFixture.h"
 
 namespace {
@@ -172,6 +173,26 @@ TEST_F(SkillPanel, OffersThatRunShortDisableTheSlotsTheyLeaveOutAndAnEmptyPoolDo
     EXPECT_EQ(Panel().Alpha, 0.0f);
     EXPECT_EQ(experience->CurrentLevel(), 6);
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+}
+
+// Bad data is refused when the scene loads; should a pick still fail, the tap must not take the
+// frame down with it: the failure is logged, the skill keeps its level and the fight resumes.
+TEST_F(SkillPanel, APickThatFailsIsLoggedAndTheFightStillResumes) {
+    const Scenes::AssetRef<Skills::AbstractSkillData> buff("SkillData/Magnet/Magnet"), damage("SkillData/FireArrow/FireArrow");
+    for (Scenes::SceneObject* object : scenes.FindObject("SkillManager")->ChildObjects())
+        for (const auto& component : object->Components())
+            if (auto* skill = dynamic_cast<Controllers::DamageSkillControllerBase*>(component.get())) skill->skillTypeData = buff;
+            else if (auto* boost = dynamic_cast<Controllers::BuffSkillControllerBase*>(component.get())) boost->skillTypeData = damage;
+    LevelUp();
+    RunFor(PanelOpens);
+    Abstracts::Controllers::ISkillController* skill = SkillIn(1);
+    EXPECT_NO_THROW(Tap(1));
+    EXPECT_EQ(skill->GetLevel(), 0);
+    EXPECT_EQ(picks.Picks, 1);
+    EXPECT_EQ(WorldState(), GameStateType::Play);
+    const std::vector<std::string> complaints = Complaints();
+    ASSERT_EQ(complaints.size(), 1u);
+    EXPECT_NE(complaints.front().find("could not be applied"), std::string::npos) << complaints.front();
 }
 
 // Pausing and resuming from the pause panel while the skill panel waits must not set the world
