@@ -3,8 +3,8 @@
 // particles through a silent, undrawn session), as a headless run has it; only drawing is left
 // out. The enemies are the spawn list's own kinds on the ring around the player. Time is per frame
 // at 1 and 8 worker threads. The player is made too tough to die, so the fight never tears down
-// in the middle of a measurement, and the enemies killed during a frame are replaced outside the
-// timed part, so the crowd holds its size.
+// in the middle of a measurement, the enemies killed during a frame are replaced outside the
+// timed part, so the crowd holds its size, and level-ups do not halt the fight for a skill pick.
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
@@ -19,6 +19,7 @@
 #include "game/components/CombatComponents.h"
 #include "game/components/EnemyComponents.h"
 #include "game/components/PlayerComponents.h"
+#include "game/frontend/managers/GameManager.h"
 
 namespace Velmora::Bench {
 namespace {
@@ -44,6 +45,9 @@ void FightFrame(benchmark::State& state) {
     RegisterGameTypes();
     auto session = std::make_unique<GameSession>(true);
     session->Load("Game");
+    // A crowd this size brings a level-up every few seconds, and each would halt the world until
+    // a pick: the frames measured are the fight's, so level-ups go unanswered and unhalted.
+    if (auto* game = session->Scenes.FindObjectOfType<Managers::GameManager>()) game->SetEnabled(false);
     for (int i = 0; i < kWarmUpFrames; ++i) session->Loop.RunFrame(kFrame);
 
     Ecs::EntityManager& manager = session->World.EntityManager();

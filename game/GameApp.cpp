@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StopSignals.h"
 #include "engine/ecs/World.h"
+#include "engine/input/InputScript.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
@@ -19,6 +20,7 @@
 #include "game/FightReport.h"
 #include "game/FightTally.h"
 #include "game/GameTypes.h"
+#include "game/SkillReport.h"
 #include "game/app/FrameDrawer.h"
 #include "game/app/GameServices.h"
 #include "game/app/GameSession.h"
@@ -35,7 +37,7 @@ constexpr int HeadlessFrames = 300;
 constexpr double FightReportInterval = 5.0;
 
 // One line of a fight: how it stands, in the words of the headless report.
-std::string Describe(const FightReport& fight, const FightTally& tally) {
+std::string Describe(const FightReport& fight, const FightTally& tally, const SkillReport& skills) {
     std::string line = fmt::format("wave {}, {} enemies alive, closest two {:.2f} apart, {:.1f} from the target on average, "
                                    "{} killed, {} collected",
                                    fight.Wave, fight.Enemies, fight.ClosestEnemies, fight.MeanTargetDistance, tally.Killed(),
@@ -44,7 +46,7 @@ std::string Describe(const FightReport& fight, const FightTally& tally) {
         line += fmt::format(", level {} ({}/{} xp)", experience->CurrentLevel(), experience->CurrentXp(), experience->MaxXp());
     line += fmt::format(", {} gold", tally.GoldBanked());
     line += fight.HasPlayer ? fmt::format(", health {:.0f}/{:.0f}", fight.Health, fight.MaxHealth) : std::string(", player dead");
-    return line;
+    return line + skills.Describe();
 }
 
 }  // namespace
@@ -59,6 +61,9 @@ int RunGame(const App::AppOptions& options) {
     Prefs::PreferenceStore::SetCurrent(std::make_shared<Prefs::PreferenceStore>(
         options.PrefsPath.empty() ? Prefs::PreferenceStore::DefaultPath() : std::filesystem::path(options.PrefsPath)));
     RegisterGameTypes();
+    // Read before anything starts, so a script with a mistake ends the run before its first frame.
+    std::optional<Input::InputScript> script;
+    if (!options.InputScript.empty()) script = Input::InputScript::Load(options.InputScript);
 
     GameSession session(options.Headless);
     Ecs::World& world = session.World;
@@ -69,6 +74,8 @@ int RunGame(const App::AppOptions& options) {
     FightTally tally(world);
     const std::string sceneName = options.Scene.empty() ? StartScene : options.Scene;
     const size_t objects = session.Load(sceneName).Objects().size();
+    const SkillReport skills(session.Scenes);
+    if (script) services.PlayInputScript(std::move(*script));
 
     // Headless runs draw only to take a screenshot, then offscreen.
     const bool wantsScreenshot = !options.Screenshot.empty();
@@ -116,14 +123,23 @@ int RunGame(const App::AppOptions& options) {
         Log::Info("fight at {:.0f} s: the player died at ({:.1f}, {:.1f}); its limbs, the enemies and the drops are torn down",
                   time.Time, tally.LastDeathPosition().x, tally.LastDeathPosition().z);
     });
+    // Each halt at a level-up is told once, as it begins: without input nothing ever picks.
+    bool waitReported = false;
+    loop.OnRender([&skills, &waitReported, &services](const Scenes::SceneTime& time) {
+        const bool waiting = skills.WaitingForPick();
+        if (waiting && !waitReported)
+            Log::Info("fight at {:.0f} s: a level-up halts the fight until a skill is picked{}", time.Time,
+                      services.ScriptPlayer() ? "" : " (no --input-script gives one, so the fight waits)");
+        waitReported = waiting;
+    });
     double nextReport = FightReportInterval;
-    loop.OnRender([&world, &nextReport, &tally](const Scenes::SceneTime& time) {
+    loop.OnRender([&world, &nextReport, &tally, &skills](const Scenes::SceneTime& time) {
         // Frame times are floats summed into a double, so a report due on the frame may miss by a hair.
         if (time.Time < nextReport - 1e-6) return;
         // After a stall the clock may have passed several report times: one report covers them.
         while (nextReport <= time.Time + 1e-6) nextReport += FightReportInterval;
         if (const auto fight = FightReport::Read(world.EntityManager()))
-            Log::Info("fight at {:.0f} s: {}", time.Time, Describe(*fight, tally));
+            Log::Info("fight at {:.0f} s: {}", time.Time, Describe(*fight, tally, skills));
     });
     const auto start = std::chrono::steady_clock::now();
     // Closing the window ends the run after one more frame when that frame is to be kept.
@@ -143,7 +159,7 @@ int RunGame(const App::AppOptions& options) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::string fightText;
-    if (const auto fight = FightReport::Read(world.EntityManager())) fightText = ": " + Describe(*fight, tally);
+    if (const auto fight = FightReport::Read(world.EntityManager())) fightText = ": " + Describe(*fight, tally, skills);
 
     Log::Info("velmora: ran {} frames of scene '{}' {} in {:.2f} s ({} objects, {} entities){}", loop.FramesRun(), sceneName,
               options.Headless ? "headless" : "in a window", seconds, objects, world.EntityManager().EntityCount(), fightText);

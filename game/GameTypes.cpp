@@ -13,8 +13,10 @@
 #include "game/core/pools/Pool.h"
 #include "game/frontend/FrontendTypes.h"
 #include "game/frontend/handlers/HandlerTypes.h"
+#include "game/frontend/managers/ManagerTypes.h"
 #include "game/frontend/LimbTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
+#include "game/frontend/skills/SkillTypes.h"
 #include "game/frontend/sound/SoundTypes.h"
 
 namespace Velmora {
@@ -38,6 +40,8 @@ void RegisterGameTypes() {
         Controllers::RegisterLimbTypes();
         Sounds::RegisterSoundTypes();
         Handlers::RegisterHandlerTypes();
+        Skills::RegisterSkillTypes();
+        Managers::RegisterManagerTypes();
     });
 }
 

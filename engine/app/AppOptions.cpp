@@ -38,6 +38,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             for (const char* level : levels) known |= options.LogLevel == level;
             if (!known) throw std::invalid_argument("--log-level must be trace, debug, info, warn, error or off, not '" + options.LogLevel + "'");
         } else if (arg == "--prefs") options.PrefsPath = value();
+        else if (arg == "--input-script") options.InputScript = value();
         else throw std::invalid_argument("unknown option '" + arg + "'");
     }
     return options;

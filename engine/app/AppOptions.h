@@ -7,6 +7,8 @@
 //   --fps N               target frames per second (default 30)
 //   --log-level LEVEL     trace, debug, info, warn, error or off
 //   --prefs PATH          the preference store file (else $VELMORA_PREFS, else the user's data folder)
+//   --input-script FILE   replay the timed input in FILE (keys, gamepad, mouse, touch; see
+//                         engine/input/InputScript.h and docs/input-scripts.md)
 #pragma once
 
 #include <optional>
@@ -23,6 +25,7 @@ struct AppOptions {
     std::string LogLevel = "info";
     std::string PrefsPath;
     std::string Screenshot;
+    std::string InputScript;
 
     // Throws std::invalid_argument naming the option that is wrong.
     static AppOptions Parse(const std::vector<std::string>& args);

@@ -15,6 +15,12 @@ class AssetRef {
 public:
     AssetRef() = default;
     explicit AssetRef(std::string path) : _path(std::move(path)), _asset(Resources::Load<T>(_path)) {}
+    // An asset made in code (tests, tools); it has no path.
+    static AssetRef Of(std::shared_ptr<T> asset) {
+        AssetRef ref;
+        ref._asset = std::move(asset);
+        return ref;
+    }
 
     const std::string& Path() const { return _path; }
     T* Get() const { return _asset.get(); }

@@ -53,10 +53,14 @@ std::string Assets::Label(std::string_view folder, std::string_view path, std::s
 }
 
 std::filesystem::path Assets::Resolve(std::string_view folder, std::string_view path, std::string_view extension) {
+    return ResolveIn(Root() / folder, path, extension);
+}
+
+std::filesystem::path Assets::ResolveIn(const std::filesystem::path& folder, std::string_view path, std::string_view extension) {
     const AssetError notFound({}, "not found: " + std::string(path));
     if (!IsWellFormed(path)) throw notFound;
     std::error_code error;
-    const std::filesystem::path base = std::filesystem::canonical(Root() / folder, error);
+    const std::filesystem::path base = std::filesystem::canonical(folder, error);
     if (error) throw notFound;
     const std::filesystem::path file = std::filesystem::canonical(base / (std::string(path) + std::string(extension)), error);
     if (error || !IsInside(file, base) || !std::filesystem::is_regular_file(file, error)) throw notFound;

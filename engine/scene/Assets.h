@@ -22,6 +22,8 @@ public:
     // backslash, a file that does not exist or is no regular file, or one whose canonical
     // location lies outside the folder.
     static std::filesystem::path Resolve(std::string_view folder, std::string_view path, std::string_view extension = ".json");
+    // The same rules for a folder outside the tree (files the build writes, for instance).
+    static std::filesystem::path ResolveIn(const std::filesystem::path& folder, std::string_view path, std::string_view extension);
     // How messages name that file: "<folder>/<path><extension>".
     static std::string Label(std::string_view folder, std::string_view path, std::string_view extension = ".json");
 };

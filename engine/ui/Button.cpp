@@ -6,4 +6,8 @@ void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) OnClick.Invoke();
 }
 
+void Button::OnSubmit() {
+    if (IsInteractable()) OnClick.Invoke();
+}
+
 }  // namespace Velmora::Ui

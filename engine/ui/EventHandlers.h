@@ -1,6 +1,7 @@
-// What a component implements to hear of pointers. An event goes to the nearest object at or above
-// the hit that has an active, enabled, interactable component implementing its handler, and to
-// every such component of that object.
+// What a component implements to hear of pointers and of the keyboard's and gamepads' confirm. A
+// pointer event goes to the nearest object at or above the hit that has an active, enabled,
+// interactable component implementing its handler, and to every such component of that object; a
+// submit goes to such components of the selected object.
 #pragma once
 
 #include "engine/ui/PointerEventData.h"
@@ -47,6 +48,13 @@ class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& data) = 0;
+};
+
+// Keyboard and gamepad: the confirm control (Enter, a pad's south button) on the selected object.
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
 };
 
 }  // namespace Velmora::Ui

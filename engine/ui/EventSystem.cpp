@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/scene/SceneRuntime.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Velmora::Ui {
 
@@ -59,6 +61,26 @@ template <class H, class F>
 void Execute(Scenes::SceneObject* target, F&& call) {
     if (!target) return;
     for (H* handler : HandlersOn<H>(*target)) call(*handler);
+}
+
+// A selectable the keyboard may select: one a tap could reach.
+bool Navigable(const Selectable& selectable) {
+    return selectable.IsActiveAndEnabled() && !selectable.IsDestroyRequested() && selectable.IsInteractable() &&
+           CanvasGroup::BlocksRaycastsAt(selectable.Owner()) && Canvas::RootOf(selectable.Owner());
+}
+
+const Selectable* NavigableOn(const Scenes::SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (const auto* selectable = dynamic_cast<const Selectable*>(component.get()); selectable && Navigable(*selectable)) return selectable;
+    return nullptr;
+}
+
+// Window pixels turned y up, so that "up" on the keys is up on the screen.
+float2 CentreOf(const Selectable& selectable) {
+    const RectTransform* rect = selectable.Owner().GetComponent<RectTransform>();
+    if (!rect) return float2(0.0f);
+    const Render::Rect2D screen = rect->ScreenRect();
+    return {screen.X + screen.Width * 0.5f, -(screen.Y + screen.Height * 0.5f)};
 }
 
 }  // namespace
@@ -176,6 +198,92 @@ void EventSystem::ProcessPointer(int pointerId, float2 position, bool pressed) {
     data.PointerDrag = nullptr;
     data.Dragging = false;
     data.EligibleForClick = false;
+}
+
+Scenes::SceneObject* EventSystem::Selected() const {
+    Scenes::SceneObject* selected = _selected.Get();
+    return selected && NavigableOn(*selected) ? selected : nullptr;
+}
+
+void EventSystem::SetSelected(Scenes::SceneObject* object) { _selected = object; }
+
+EventSystem::Direction EventSystem::DirectionOf(float2 move) {
+    constexpr float Threshold = 0.5f;
+    if (std::abs(move.x) < Threshold && std::abs(move.y) < Threshold) return Direction::None;
+    if (std::abs(move.x) >= std::abs(move.y)) return move.x > 0 ? Direction::Right : Direction::Left;
+    return move.y > 0 ? Direction::Up : Direction::Down;
+}
+
+Scenes::SceneObject* EventSystem::FirstSelectable() const {
+    const std::vector<Canvas*> canvases = Canvas::RootCanvases(_runtime);
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        for (const Selectable* selectable : (*canvas)->Owner().GetComponentsInChildren<Selectable>())
+            if (Navigable(*selectable)) return &selectable->Owner();
+    return nullptr;
+}
+
+Scenes::SceneObject* EventSystem::NextSelectable(Scenes::SceneObject& from, Direction direction) const {
+    const Selectable* current = NavigableOn(from);
+    if (!current) return nullptr;
+    const float2 way = direction == Direction::Left ? float2(-1, 0)
+                       : direction == Direction::Right ? float2(1, 0)
+                       : direction == Direction::Up ? float2(0, 1)
+                                                    : float2(0, -1);
+    const float2 origin = CentreOf(*current);
+    Scenes::SceneObject* best = nullptr;
+    float bestScore = 0.0f;
+    for (Canvas* canvas : Canvas::RootCanvases(_runtime))
+        for (const Selectable* candidate : canvas->Owner().GetComponentsInChildren<Selectable>()) {
+            if (candidate == current || &candidate->Owner() == &from || !Navigable(*candidate)) continue;
+            const float2 offset = CentreOf(*candidate) - origin;
+            const float along = glm::dot(way, offset);
+            if (along <= 0.0f) continue;
+            const float score = along / glm::dot(offset, offset);
+            if (score > bestScore) {
+                bestScore = score;
+                best = &candidate->Owner();
+            }
+        }
+    return best;
+}
+
+void EventSystem::Move(Direction direction) {
+    // Positions are compared, so they must be this frame's, as they are for pointer hits.
+    for (Canvas* canvas : Canvas::RootCanvases(_runtime)) LayoutRebuilder::RebuildDirty(canvas->Owner());
+    Scenes::SceneObject* selected = Selected();
+    if (!selected) {
+        _selected = FirstSelectable();
+        return;
+    }
+    if (Scenes::SceneObject* next = NextSelectable(*selected, direction)) _selected = next;
+}
+
+void EventSystem::ProcessNavigation(float2 move, int submits, float unscaledDelta) {
+    // A panel that closed and opens again starts with nothing selected, so a confirm held over
+    // from before cannot pick at once.
+    if (!Selected()) _selected = nullptr;
+    const Direction direction = DirectionOf(move);
+    if (direction != _held) {
+        _held = direction;
+        _heldFor = 0.0f;
+        _nextRepeat = RepeatDelay;
+        if (direction != Direction::None) Move(direction);
+    } else if (direction != Direction::None) {
+        _heldFor += unscaledDelta;
+        // One repeat a frame at most: a stalled frame should not skip across the panel.
+        if (_heldFor >= _nextRepeat) {
+            Move(direction);
+            _nextRepeat = _heldFor + RepeatRate;
+        }
+    }
+    for (int i = 0; i < submits; ++i) {
+        Scenes::SceneObject* selected = Selected();
+        if (!selected) {
+            _selected = FirstSelectable();
+            continue;
+        }
+        Execute<ISubmitHandler>(selected, [](ISubmitHandler& h) { h.OnSubmit(); });
+    }
 }
 
 }  // namespace Velmora::Ui

@@ -14,9 +14,24 @@
 // over which every canvas group blocks rays; the one drawn last is the topmost. Handlers are
 // active, enabled components in interactable groups, not yet destroyed; others are passed over on
 // the way up.
-// Layouts are rebuilt before hits are taken. Not tied to any input library.
+// Layouts are rebuilt before hits are taken.
+//
+// Keyboard and gamepad reach the interface through a selection: one selectable (button, toggle,
+// slider) at a time, tinted with its SelectedColor. Once a frame the input layer reports the
+// direction held and how many confirms came:
+//   move       the first frame a direction is held, then after RepeatDelay and every RepeatRate
+//              seconds of real time while it stays held, the selection goes to the selectable
+//              that lies most nearly that way (the largest dot(direction, offset) / |offset|^2
+//              between rectangle centres); with none that way it stays
+//   submit     ISubmitHandler on the selected object (a button clicks, a toggle flips)
+// Only selectables that could take a tap are selected: active, enabled, interactable and under
+// groups that block rays (so a hidden or fading panel is passed over); a selection that stops
+// taking input is dropped. While nothing is selected, the first move or confirm selects the first one, in hierarchy order on the topmost
+// canvas, and does nothing else, so a confirm never lands on something the player has not seen
+// selected. Not tied to any input library.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -50,6 +65,16 @@ public:
     // graphics destroyed since the report read as null.
     const PointerEventData* Pointer(int pointerId) const;
 
+    float RepeatDelay = 0.5f;  // seconds a direction is held before it repeats
+    float RepeatRate = 0.1f;   // seconds between repeats
+    // The keyboard's and gamepads' state this frame: `move` is the direction held (y up; below
+    // 0.5 on both axes is none, otherwise the longer axis counts), `submits` the confirms pressed
+    // since the last call, `unscaledDelta` the frame's real time.
+    void ProcessNavigation(float2 move, int submits, float unscaledDelta);
+    // The selected object while it can still take input, else null.
+    Scenes::SceneObject* Selected() const;
+    void SetSelected(Scenes::SceneObject* object);
+
 private:
     struct PointerState {
         PointerEventData Data;
@@ -68,7 +93,17 @@ private:
     // Points the kept data at what still exists of what the handles name.
     static void Refresh(PointerState& state);
 
+    enum class Direction : uint8_t { None, Left, Right, Up, Down };
+    static Direction DirectionOf(float2 move);
+    Scenes::SceneObject* FirstSelectable() const;
+    Scenes::SceneObject* NextSelectable(Scenes::SceneObject& from, Direction direction) const;
+    void Move(Direction direction);
+
     Scenes::SceneRuntime& _runtime;
+    Scenes::Handle<Scenes::SceneObject> _selected;
+    Direction _held = Direction::None;
+    float _heldFor = 0.0f;
+    float _nextRepeat = 0.0f;
     // Mutable so that reading a pointer can drop what was destroyed since its report.
     mutable std::map<int, PointerState> _pointers;
 };

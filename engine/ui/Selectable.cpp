@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Velmora::Ui {
 
@@ -11,6 +12,11 @@ void Selectable::SetInteractable(bool interactable) {
     Interactable = interactable;
     if (!interactable) _pressed = false;
     UpdateTint();
+}
+
+bool Selectable::IsSelected() const {
+    const EventSystem* events = EventSystem::Of(Runtime());
+    return events && events->Selected() == &Owner();
 }
 
 Graphic* Selectable::Target() const {
@@ -39,7 +45,8 @@ void Selectable::UpdateTint() {
     if (!IsInteractable()) _pressed = false;
     if (!target) return;
     if (!IsInteractable()) target->SetTint(DisabledColor);
-    else target->SetTint(_pressed ? PressedColor : NormalColor);
+    else if (_pressed) target->SetTint(PressedColor);
+    else target->SetTint(IsSelected() ? SelectedColor : NormalColor);
 }
 
 }  // namespace Velmora::Ui

@@ -1,6 +1,7 @@
 // What buttons, toggles and sliders share: whether they take input (their own flag and every
-// canvas group above) and the tint of their target graphic for the state they are in, normal,
-// pressed or disabled. Without a target the first graphic of the object is tinted.
+// canvas group above) and the tint of their target graphic for the state they are in: disabled,
+// pressed, selected (by the keyboard or a gamepad, see EventSystem.h) or normal, in that order of
+// precedence. Without a target the first graphic of the object is tinted.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -17,8 +18,11 @@ public:
     float4 NormalColor{1.0f};
     float4 PressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     float4 DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float4 SelectedColor{0.96f, 0.96f, 0.96f, 1.0f};
 
     bool IsInteractable() const;
+    // Whether the runtime's event system has this object selected.
+    bool IsSelected() const;
     void SetInteractable(bool interactable);
     bool IsPressed() const { return _pressed; }
     Graphic* Target() const;

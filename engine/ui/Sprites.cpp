@@ -12,9 +12,18 @@
 #include "engine/scene/AssetError.h"
 #include "engine/scene/Assets.h"
 
+#ifndef VELMORA_GENERATED_SPRITES_DIR
+#define VELMORA_GENERATED_SPRITES_DIR ""
+#endif
+
 namespace Velmora::Ui {
 
 namespace {
+
+std::filesystem::path& GeneratedOverride() {
+    static std::filesystem::path root;
+    return root;
+}
 
 // A white picture whose alpha is the coverage of a shape given by its signed distance (negative
 // inside), sampled at pixel centres with one pixel of smoothing.
@@ -72,9 +81,29 @@ std::shared_ptr<const Render::Image2D> Sprites::Standard(SpriteShape shape) {
     return nullptr;
 }
 
+std::filesystem::path Sprites::GeneratedRoot() {
+    return GeneratedOverride().empty() ? std::filesystem::path(VELMORA_GENERATED_SPRITES_DIR) : GeneratedOverride();
+}
+
+void Sprites::SetGeneratedRoot(std::filesystem::path root) { GeneratedOverride() = std::move(root); }
+
+std::filesystem::path Sprites::Locate(const std::string& path) {
+    try {
+        return Scenes::Assets::Resolve("Sprites", path, ".png");
+    } catch (const Scenes::AssetError&) {
+    }
+    if (GeneratedRoot().empty()) return {};
+    try {
+        return Scenes::Assets::ResolveIn(GeneratedRoot(), path, ".png");
+    } catch (const Scenes::AssetError&) {
+        return {};
+    }
+}
+
 std::shared_ptr<const Render::Image2D> Sprites::Load(const std::string& path) {
     static std::map<std::string, std::shared_ptr<const Render::Image2D>> loaded;
-    const std::filesystem::path file = Scenes::Assets::Resolve("Sprites", path, ".png");
+    const std::filesystem::path file = Locate(path);
+    if (file.empty()) throw Scenes::AssetError({}, "not found: " + path);
     const std::string key = file.string();
     if (auto it = loaded.find(key); it != loaded.end()) return it->second;
 

@@ -17,6 +17,10 @@ void Toggle::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) SetIsOn(!IsOn);
 }
 
+void Toggle::OnSubmit() {
+    if (IsInteractable()) SetIsOn(!IsOn);
+}
+
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     ShowCheckmark();

@@ -1,4 +1,4 @@
-// A switch flipped by a click while interactable. Its checkmark graphic is enabled exactly while
+// A switch flipped by a click, or a confirm while selected, while interactable. Its checkmark graphic is enabled exactly while
 // it is on; OnValueChanged tells of every change made by a click or SetIsOn.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 namespace Velmora::Ui {
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     bool IsOn = false;
     Scenes::Handle<Graphic> Checkmark;
@@ -18,6 +18,7 @@ public:
     void SetIsOnWithoutNotify(bool on);
 
     void OnPointerClick(PointerEventData& data) override;
+    void OnSubmit() override;
     void OnEnable() override;
 
 private:

@@ -30,7 +30,8 @@ void SelectableFields(Scenes::TypeBuilder<T>& type) {
         .Field("TargetGraphic", &Selectable::TargetGraphic)
         .Field("NormalColor", &Selectable::NormalColor)
         .Field("PressedColor", &Selectable::PressedColor)
-        .Field("DisabledColor", &Selectable::DisabledColor);
+        .Field("DisabledColor", &Selectable::DisabledColor)
+        .Field("SelectedColor", &Selectable::SelectedColor);
 }
 
 template <class T>

@@ -2,7 +2,8 @@
 // the interface's pointer events, tweens, sound, particles and rumble. They are made before the
 // first scene loads, because sources that play on awake and the first music choice look for the
 // sound engine while the scene starts. Attach wires them into the frame:
-//   input:         window events, devices and actions, the joystick, then the interface pointer
+//   input:         window events, then the input script's steps (when one plays), devices and
+//                  actions, the joystick, then the interface: the pointer, keys and gamepads
 //   after update:  tweens, rumble patterns
 //   render:        sound (positions are final after the late updates), particles
 #pragma once
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/fx/Haptics.h"
 #include "engine/fx/ParticleRunner.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Draw2D.h"
 #include "engine/tween/TweenRunner.h"
@@ -21,6 +23,10 @@
 
 namespace Velmora::App {
 class FrameLoop;
+}
+
+namespace Velmora::Inputs {
+class UiNavigationInput;
 }
 
 namespace Velmora {
@@ -38,12 +44,20 @@ public:
     void Attach(App::FrameLoop& loop);
 
     Input::InputSystem& GetInput() { return _input; }
+    // Replays the script from the next frame on, timed by the run's real time; elements are found
+    // by their object path in the loaded scenes.
+    void PlayInputScript(Input::InputScript script);
+    const Input::InputScriptPlayer* ScriptPlayer() const { return _script.get(); }
     std::span<const Render::Billboard> Particles() const { return _billboards; }
 
 private:
-    void TakeInput();
+    void TakeInput(const Scenes::SceneTime& time);
 
+    Scenes::SceneRuntime& _scenes;
     Input::InputSystem _input;
+    // Both read the input system's devices, so they go before it.
+    std::unique_ptr<Inputs::UiNavigationInput> _navigation;
+    std::unique_ptr<Input::InputScriptPlayer> _script;
     Tweening::TweenRunner _tweens;
     std::unique_ptr<Audio::AudioEngine> _audio;
     Fx::ParticleRunner _particles;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -53,21 +54,29 @@ std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit) {
 }
 
 std::vector<std::string> RunHeadless(const std::string& scene, int frames, const std::string& screenshot = "",
-                                     int expectedExit = 0) {
+                                     int expectedExit = 0, const std::string& inputScript = "") {
     App::AppOptions options;
     options.Headless = true;
     options.Frames = frames;
     options.Scene = scene;
     options.Screenshot = screenshot;
+    options.InputScript = inputScript;
     return RunLogged(options, expectedExit);
 }
 
+// A sample script of tests/input, next to the game's asset tree.
+std::string SampleScript(const std::string& name) {
+    return (Scenes::Assets::Root().parent_path() / "tests" / "input" / (name + ".txt")).string();
+}
+
 TEST(HeadlessRun, ReportsTheFightEveryFiveGameSecondsAndAtTheEnd) {
-    const std::vector<std::string> lines = RunHeadless("Game", 600);
+    // Level-ups halt the fight until a pick, so the run picks as a player would.
+    const std::vector<std::string> lines = RunHeadless("Game", 600, "", 0, SampleScript("pick-every-level-up"));
 
     const std::string fight =
         R"(wave (\d+), (\d+) enemies alive, closest two [\d.]+ apart, [\d.]+ from the target on average, (\d+) killed, )"
-        R"((\d+) collected, level (\d+) \((\d+)/(\d+) xp\), (\d+) gold, health (\d+)/(\d+))";
+        R"((\d+) collected, level (\d+) \((\d+)/(\d+) xp\), (\d+) gold, health (\d+)/(\d+)(?:, skills \[[^\]]*\])?)"
+        R"((?:, waiting for a skill pick)?)";
     const std::regex report("info: fight at (\\d+) s: " + fight);
     const std::regex summary("info: velmora: ran 600 frames of scene 'Game' .*: " + fight);
     struct Line {
@@ -113,6 +122,62 @@ TEST(HeadlessRun, ReportsTheFightEveryFiveGameSecondsAndAtTheEnd) {
     EXPECT_LT(last->xp, last->maxXp);
     EXPECT_GT(last->maxHealth, 0);
     EXPECT_LE(last->health, last->maxHealth);
+}
+
+// Picks read from a fight line: "skills [Fire Arrows 2, Shield 1]" is three.
+int PicksIn(const std::string& line) {
+    static const std::regex skills(R"(, skills \[([^\]]*)\])");
+    static const std::regex level(R"( (\d+)(?:,|$))");
+    std::smatch match;
+    if (!std::regex_search(line, match, skills)) return 0;
+    const std::string list = match[1].str() + ",";
+    int picks = 0;
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), level); it != std::sregex_iterator(); ++it) picks += std::stoi((*it)[1]);
+    return picks;
+}
+
+int LevelIn(const std::string& line) {
+    static const std::regex level(R"(, level (\d+) \()");
+    std::smatch match;
+    return std::regex_search(line, match, level) ? std::stoi(match[1]) : 0;
+}
+
+TEST(HeadlessRun, WithoutAScriptTheFightWaitsAtItsFirstLevelUpAndSaysSo) {
+    const std::vector<std::string> lines = RunHeadless("Game", 3000);
+    const auto halt = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("a level-up halts the fight until a skill is picked (no --input-script gives one, so the fight waits)") !=
+               std::string::npos;
+    });
+    ASSERT_NE(halt, lines.end()) << "no level-up in 100 s of fight";
+    std::vector<std::string> after;
+    std::copy_if(halt, lines.end(), std::back_inserter(after), [](const std::string& line) { return line.find(" enemies alive") != std::string::npos; });
+    ASSERT_GE(after.size(), 2u) << "reports after the halt";
+    const std::regex standing(R"(wave (\d+), (\d+) enemies alive, .* (\d+) killed, (\d+) collected, level (\d+) )");
+    std::smatch first, last;
+    ASSERT_TRUE(std::regex_search(after.front(), first, standing)) << after.front();
+    ASSERT_TRUE(std::regex_search(after.back(), last, standing)) << after.back();
+    for (int group = 1; group <= 5; ++group) EXPECT_EQ(first[group], last[group]) << "the halted fight stands still: " << after.back();
+    for (const std::string& line : after) EXPECT_NE(line.find("waiting for a skill pick"), std::string::npos) << line;
+    EXPECT_EQ(PicksIn(after.back()), 0);
+    EXPECT_EQ(LevelIn(after.back()), 2) << "one level-up, and nothing past it";
+    for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
+}
+
+TEST(HeadlessRun, ScriptsPickAtEveryLevelUpThroughThePanelWithEveryKindOfInput) {
+    for (const std::string script : {"pick-every-level-up", "pick-with-keys", "pick-with-gamepad", "pick-with-touch"}) {
+        SCOPED_TRACE(script);
+        const std::vector<std::string> lines = RunHeadless("Game", 3000, "", 0, SampleScript(script));
+        const auto closing = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("velmora: ran 3000 frames") != std::string::npos; });
+        ASSERT_NE(closing, lines.end());
+        const int picks = PicksIn(*closing);
+        const int level = LevelIn(*closing);
+        EXPECT_GE(level, 3) << *closing;
+        // Every level-up is answered by a pick, but for one whose panel may still be open at the
+        // end (a level reached while a choice is open shares that choice's pick).
+        EXPECT_LE(picks, level - 1) << *closing;
+        EXPECT_GE(picks, level - 2) << *closing;
+        for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
+    }
 }
 
 TEST(HeadlessRun, SaysNothingOfAFightInASceneWithoutOne) {

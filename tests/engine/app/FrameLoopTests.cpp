@@ -84,8 +84,9 @@ TEST_F(FrameOrder, FixedStepsFollowTheAccumulatedTimeWithACap) {
 
 TEST(AppOptionsParse, AcceptsKnownOptionsAndNamesTheWrongOne) {
     const App::AppOptions options = App::AppOptions::Parse(
-        {"--headless", "--frames", "300", "--scene", "Game", "--fps", "60", "--screenshot", "out/last.png"});
+        {"--headless", "--frames", "300", "--scene", "Game", "--fps", "60", "--screenshot", "out/last.png", "--input-script", "picks.txt"});
     EXPECT_TRUE(options.Headless);
+    EXPECT_EQ(options.InputScript, "picks.txt");
     EXPECT_EQ(options.Screenshot, "out/last.png");
     EXPECT_EQ(options.Frames, 300);
     EXPECT_EQ(options.Scene, "Game");
@@ -98,7 +99,8 @@ TEST(AppOptionsParse, AcceptsKnownOptionsAndNamesTheWrongOne) {
     for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "0"}, "--frames"}, Case{{"--frames", "12x"}, "12x"},
                           Case{{"--fps", "-3"}, "--fps"}, Case{{"--log-level", "loud"}, "loud"}, Case{{"--fly"}, "--fly"},
                           Case{{"--screenshot"}, "--screenshot"}, Case{{"--screenshot", ""}, "--screenshot"},
-                          Case{{"--scene", ""}, "--scene"}, Case{{"--prefs", ""}, "--prefs"}}) {
+                          Case{{"--scene", ""}, "--scene"}, Case{{"--prefs", ""}, "--prefs"},
+                          Case{{"--input-script"}, "--input-script"}}) {
         try {
             App::AppOptions::Parse(c.args);
             ADD_FAILURE() << "accepted " << c.args.front();

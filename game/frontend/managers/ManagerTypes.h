@@ -1,0 +1,8 @@
+// Makes the game manager usable in scene files.
+#pragma once
+
+namespace Velmora::Managers {
+
+void RegisterManagerTypes();
+
+}  // namespace Velmora::Managers
