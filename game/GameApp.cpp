@@ -46,7 +46,14 @@ std::string Describe(const FightReport& fight, const FightTally& tally, const Sk
         line += fmt::format(", level {} ({}/{} xp)", experience->CurrentLevel(), experience->CurrentXp(), experience->MaxXp());
     line += fmt::format(", {} gold", tally.GoldBanked());
     line += fight.HasPlayer ? fmt::format(", health {:.0f}/{:.0f}", fight.Health, fight.MaxHealth) : std::string(", player dead");
-    return line + skills.Describe();
+    if (const std::string picked = skills.PickedSkills(); !picked.empty()) {
+        const FightTally::SkillWork work = tally.Skills();
+        line += fmt::format(", skills [{}], skill hits [{} arrows, {} clouds, {} strikes, {} guardian, {} absorbed, {} shots stopped]",
+                            picked, work.ArrowHits, work.Clouds, work.Strikes, work.GuardianHits, work.ShieldAbsorbs,
+                            work.ShotsStopped);
+    }
+    if (skills.WaitingForPick()) line += ", waiting for a skill pick";
+    return line;
 }
 
 }  // namespace

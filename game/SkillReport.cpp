@@ -31,11 +31,4 @@ bool SkillReport::WaitingForPick() const {
     return manager && manager->IsWaitingForSkillPick();
 }
 
-std::string SkillReport::Describe() const {
-    std::string text;
-    if (const std::string picked = PickedSkills(); !picked.empty()) text += ", skills [" + picked + "]";
-    if (WaitingForPick()) text += ", waiting for a skill pick";
-    return text;
-}
-
 }  // namespace Velmora

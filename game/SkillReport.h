@@ -18,8 +18,6 @@ public:
     // The sum of the skills' levels: how many picks reached the fight.
     int Picks() const;
     bool WaitingForPick() const;
-    // ", skills [<picked>]" and ", waiting for a skill pick" as they apply, for a report line.
-    std::string Describe() const;
 
 private:
     const Scenes::SceneRuntime& _scenes;

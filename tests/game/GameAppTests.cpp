@@ -75,7 +75,7 @@ TEST(HeadlessRun, ReportsTheFightEveryFiveGameSecondsAndAtTheEnd) {
 
     const std::string fight =
         R"(wave (\d+), (\d+) enemies alive, closest two [\d.]+ apart, [\d.]+ from the target on average, (\d+) killed, )"
-        R"((\d+) collected, level (\d+) \((\d+)/(\d+) xp\), (\d+) gold, health (\d+)/(\d+)(?:, skills \[[^\]]*\])?)"
+        R"((\d+) collected, level (\d+) \((\d+)/(\d+) xp\), (\d+) gold, health (\d+)/(\d+)(?:, skills \[[^\]]*\], skill hits \[\d+ arrows, \d+ clouds, \d+ strikes, \d+ guardian, \d+ absorbed, \d+ shots stopped\])?)"
         R"((?:, waiting for a skill pick)?)";
     const std::regex report("info: fight at (\\d+) s: " + fight);
     const std::regex summary("info: velmora: ran 600 frames of scene 'Game' .*: " + fight);
