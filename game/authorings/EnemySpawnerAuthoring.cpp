@@ -1,6 +1,9 @@
 #include "game/authorings/EnemySpawnerAuthoring.h"
 
 #include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 #include "game/authorings/BakeChecks.h"
 #include "game/components/CombatComponents.h"
@@ -15,6 +18,18 @@ namespace {
 constexpr const char* Name = "EnemySpawnerAuthoring";
 
 std::string Row(size_t index) { return "SpawnDatas[" + std::to_string(index) + "]"; }
+
+// A row that switches off another which does not switch it off in turn takes that row away for a
+// wave at most, so the mix never settles; a row inserted ahead of a pair does that to the pair.
+void WarnOfUnpairedSwitches(const std::vector<EnemySpawnData>& rows, const std::string& file, const Scenes::SceneObject& object) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t other = rows[i].DisableId;
+        if (other == -1 || rows[size_t(other)].DisableId == int32_t(i)) continue;
+        Log::Warn("{}object '{}', component '{}', field '{}.DisableId': row {} switches off row {}, which does not switch row {} "
+                  "off in turn, so the two never settle as a replacement pair (DisableId is a position in the list: did a row move?)",
+                  file.empty() ? std::string() : file + ": ", object.Name(), Name, Row(i), i, other, i);
+    }
+}
 
 }  // namespace
 
@@ -31,6 +46,8 @@ void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
                            ", which is neither -1 nor a position in SpawnDatas (0 to " +
                            std::to_string(rows.size() - 1) + ")");
     }
+
+    WarnOfUnpairedSwitches(rows, File(), object);
 
     const Ecs::Entity entity = GetEntity(Scenes::TransformUsageFlags::None);
     AddComponent<EnemySpawnerTag>(entity);

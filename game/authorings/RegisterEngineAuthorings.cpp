@@ -16,9 +16,9 @@ void RegisterEngineAuthorings() {
 
     using Navigation::AgentAuthoring;
     TypeRegistry::Component<AgentAuthoring>("AgentAuthoring")
-        .Field("Speed", &AgentAuthoring::Speed)
+        .Field("Speed", &AgentAuthoring::Speed, Scenes::FieldRange::AtLeast(0))
         .Field("Acceleration", &AgentAuthoring::Acceleration)
-        .Field("AngularSpeed", &AgentAuthoring::AngularSpeed)
+        .Field("AngularSpeed", &AgentAuthoring::AngularSpeed, Scenes::FieldRange::AtLeast(0))
         .Field("StoppingDistance", &AgentAuthoring::StoppingDistance)
         .Field("Radius", &AgentAuthoring::Radius);
     BakerRegistry::Register<AgentAuthoring, Navigation::AgentBaker>();

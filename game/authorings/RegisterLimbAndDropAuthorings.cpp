@@ -88,7 +88,7 @@ void RegisterLimbAndDropAuthorings() {
     TypeRegistry::Record<UltiCollectableModel>("UltiCollectableModel")
         .Field("Type", &UltiCollectableModel::Type)
         .Field("Template", &UltiCollectableModel::Template)
-        .Field("Probability", &UltiCollectableModel::Probability);
+        .Field("Probability", &UltiCollectableModel::Probability, Scenes::FieldRange::AtLeast(0));
 
     Add<AttackerLimbAuthoring, AttackerLimbAuthoringBaker>("AttackerLimbAuthoring");
     Add<MeleeAttackerLimbAuthoring, MeleeAttackerLimbAuthoringBaker>("MeleeAttackerLimbAuthoring");
@@ -102,7 +102,7 @@ void RegisterLimbAndDropAuthorings() {
         .Field("PhysicsDamageTemplate", &RangeAttackerLimbWithCurveProjectileAuthoring::PhysicsDamageTemplate)
         .Field("IsContinueDamage", &RangeAttackerLimbWithCurveProjectileAuthoring::IsContinueDamage)
         .Field("Percent", &RangeAttackerLimbWithCurveProjectileAuthoring::Percent)
-        .Field("MaxLifeTime", &RangeAttackerLimbWithCurveProjectileAuthoring::MaxLifeTime);
+        .Field("MaxLifeTime", &RangeAttackerLimbWithCurveProjectileAuthoring::MaxLifeTime, Scenes::FieldRange::AtLeast(0));
     Add<RangeAttackerLimbWithoutProjectileAuthoring, RangeAttackerLimbWithoutProjectileBaker>(
         "RangeAttackerLimbWithoutProjectileAuthoring");
     Add<SpecialAttackerLimbAuthoring, SpecialAttackerLimbBaker>("SpecialAttackerLimbAuthoring");
@@ -111,9 +111,9 @@ void RegisterLimbAndDropAuthorings() {
     Add<LimbDataHolderAuthoring, LimbDataHolderBaker>("LimbDataHolderAuthoring");
 
     Add<ProjectileAuthoring, ProjectileBaker>("ProjectileAuthoring")
-        .Field("MoveSpeed", &ProjectileAuthoring::MoveSpeed);
+        .Field("MoveSpeed", &ProjectileAuthoring::MoveSpeed, Scenes::FieldRange::AtLeast(0));
     Add<DirectProjectileAuthoring, DirectProjectileBaker>("DirectProjectileAuthoring")
-        .Field("MaxLifeTime", &DirectProjectileAuthoring::MaxLifeTime);
+        .Field("MaxLifeTime", &DirectProjectileAuthoring::MaxLifeTime, Scenes::FieldRange::AtLeast(0));
     Add<CurveProjectileAuthoring, CurveProjectileBaker>("CurveProjectileAuthoring");
     Add<PlayerProjectileAuthoring, PlayerProjectileBaker>("PlayerProjectileAuthoring");
     Add<EnemyProjectileAuthoring, EnemyProjectileBaker>("EnemyProjectileAuthoring");
@@ -131,7 +131,7 @@ void RegisterLimbAndDropAuthorings() {
     Add<GoldCollectableAuthoring, GoldCollectableBaker>("GoldCollectableAuthoring")
         .Field("Value", &GoldCollectableAuthoring::Value);
     Add<MoverCollectableAuthoring, MoverCollectableBaker>("MoverCollectableAuthoring")
-        .Field("MoveSpeed", &MoverCollectableAuthoring::MoveSpeed)
+        .Field("MoveSpeed", &MoverCollectableAuthoring::MoveSpeed, Scenes::FieldRange::AtLeast(0))
         .Field("InRange", &MoverCollectableAuthoring::InRange);
     Add<CollectableHealthAuthoring, CollectableHealthBaker>("CollectableHealthAuthoring");
     Add<CollectMagnetAuthoring, CollectMagnetBaker>("CollectMagnetAuthoring");

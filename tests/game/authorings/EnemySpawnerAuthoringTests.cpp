@@ -19,6 +19,7 @@
 #include "game/components/GameStateComponents.h"
 #include "game/components/SpawnerComponents.h"
 #include "tests/game/TempAssetRoot.h"
+#include "tests/support/LogCapture.h"
 #include "tests/game/authorings/BakingFixture.h"
 
 namespace {
@@ -85,6 +86,20 @@ TEST_F(EnemySpawnerBaking, DefaultsBakeTheFirstWaveOfTenAtOneSecondWithoutATrans
     EXPECT_TRUE(Enabled<PlayStateTag>(e));
     EXPECT_TRUE(Enabled<PauseStateTag>(e));
     EXPECT_TRUE(NoTransform(e));
+}
+
+// DisableId is a position: a row inserted ahead of a replacement pair leaves one side naming the
+// new row, and the load says so instead of giving a list that never settles.
+TEST_F(EnemySpawnerBaking, WarnsOfARowSwitchedOffByOneItDoesNotSwitchOffInTurn) {
+    Tests::LogCapture log("%l: %v");
+    Spawner({Row(0, "Enemies/Crab", 2), Row(1, "Enemies/Plant"), Row(2, "Enemies/Crab", 0), Row(3, "Enemies/Plant", 1)});
+    Bake();
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u) << log.Text();
+    EXPECT_NE(lines[0].find("warning: object 'EnemySpawner', component 'EnemySpawnerAuthoring', field 'SpawnDatas[3].DisableId': "
+                            "row 3 switches off row 1, which does not switch row 3 off in turn"),
+              std::string::npos)
+        << lines[0];
 }
 
 TEST_F(EnemySpawnerBaking, DesignerValuesAndTheListCarryOverRowByRow) {

@@ -59,6 +59,60 @@ TEST(DesignerChecks, ValuesAComponentCannotWorkWithRefuseTheSceneNamingTheField)
     }
 }
 
+// Counts that allocate are bounded and values that can only be mistakes are out of range; both are
+// refused before anything is made, naming the allowed range. The sentinels keep their meaning.
+TEST(DesignerChecks, ValuesOutsideAFieldsRangeRefuseTheSceneNamingTheRange) {
+    RegisterGameTypes();
+    struct Case {
+        std::string component;
+        std::string expected;  // empty: the scene loads
+    };
+    const Case cases[] = {
+        {R"("type": "SoundManager", "maxMultipleMonoSound": 2147483647)",
+         "component 'SoundManager', field 'maxMultipleMonoSound': 2147483647 is out of range (allowed: 0 to 256)"},
+        {R"("type": "SoundManager", "maxMultipleStereoSound": 1000000000)",
+         "component 'SoundManager', field 'maxMultipleStereoSound': 1000000000 is out of range (allowed: 0 to 256)"},
+        {R"("type": "ParticleEmitter", "MaxParticles": 2147483647)", "field 'MaxParticles': 2147483647 is out of range (allowed: 0 to 100000)"},
+        {R"("type": "ParticleEmitter", "Bursts": [{"Time": 0, "Count": 2000000000}])",
+         "field 'Bursts[0].Count': 2000000000 is out of range (allowed: 0 to 100000)"},
+        {R"("type": "DamageableAuthoring", "MaxHealth": -1)", "field 'MaxHealth': -1 is out of range (allowed: above 0)"},
+        {R"("type": "DamageableAuthoring", "MaxHealth": 0)", "field 'MaxHealth': 0 is out of range (allowed: above 0)"},
+        {R"("type": "MeleeDamageAuthoring", "MinDamageTime": -1)", "field 'MinDamageTime': -1 is out of range (allowed: at least 0)"},
+        {R"("type": "EnemySpawnerAuthoring", "StartMaxEnemySpawnCount": 2147483647)",
+         "field 'StartMaxEnemySpawnCount': 2147483647 is out of range (allowed: 0 to 100000)"},
+        {R"("type": "EnemySpawnerAuthoring", "MaxTime": -1)", "field 'MaxTime': -1 is out of range (allowed: at least 0)"},
+        {R"("type": "EnemySpawnerAuthoring", "SpawnDatas": [{"Probability": -3}])",
+         "field 'SpawnDatas[0].Probability': -3 is out of range (allowed: at least 0)"},
+        {R"("type": "EnemySpawnerAuthoring", "SpawnDatas": [{"DisableId": -2}])",
+         "field 'SpawnDatas[0].DisableId': -2 is out of range (allowed: 0 to 10000, or -1)"},
+        {R"("type": "EnemySpawnerAuthoring", "SpawnDatas": [{"DisableId": -1}, {"DisableId": 0}])", ""},
+        {R"("type": "AgentAuthoring", "Speed": -2)", "field 'Speed': -2 is out of range (allowed: at least 0)"},
+        {R"("type": "ProjectileAuthoring", "MoveSpeed": -10)", "field 'MoveSpeed': -10 is out of range (allowed: at least 0)"},
+        {R"("type": "AudioSource", "Volume": 1e9)", "field 'Volume': 1e+09 is out of range (allowed: 0 to 1)"},
+        {R"("type": "LobbyMusic", "crossFadeTime": -1)", "field 'crossFadeTime': -1 is out of range (allowed: at least 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        TempAssetRoot assets;
+        assets.Write("Scenes/Bad.json", R"({"name": "Bad", "objects": [{"name": "Thing", "components": [{)" + c.component + "}]}]}");
+        Scenes::SceneRuntime runtime;
+        runtime.SetSceneBuilder(Scenes::SceneLoader::Builder());
+        std::string error;
+        try {
+            runtime.LoadScene("Bad");
+        } catch (const Scenes::AssetError& refusal) {
+            error = refusal.what();
+        }
+        if (c.expected.empty()) {
+            EXPECT_EQ(error, "");
+            continue;
+        }
+        EXPECT_TRUE(error.starts_with("Scenes/Bad.json: object 'Thing', component ")) << error;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        EXPECT_EQ(runtime.ActiveScene(), nullptr);
+    }
+}
+
 TEST(DesignerChecks, ARefusedTemplatePlacedIntoALiveSceneLeavesNothingBehind) {
     RegisterGameTypes();
     TempAssetRoot assets;
