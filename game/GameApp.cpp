@@ -58,7 +58,7 @@ std::string DescribeKinds(const FightReport& fight) {
         std::string name = std::to_string(int(kind));
         if (names)
             for (const auto& [valueName, value] : names->Values)
-                if (value == int64_t(kind)) name = valueName.starts_with("Dying") ? valueName.substr(5) : valueName;
+                if (value == int64_t(kind)) name = valueName.starts_with("Dying") && valueName != "Dying" ? valueName.substr(5) : valueName;
         text += fmt::format("{} {} {}", i ? "," : "", name, count);
     }
     return text;

@@ -8,7 +8,8 @@ namespace Velmora::Scenes {
 
 std::string FieldRange::Number(double value) {
     std::ostringstream text;
-    text.precision(9);
+    // Fields are mostly floats: more digits would show their rounding, not the designer's value.
+    text.precision(7);
     text << value;
     return text.str();
 }

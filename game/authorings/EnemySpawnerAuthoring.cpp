@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 
+#include "engine/navigation/AgentSettings.h"
+#include "engine/scene/FieldRange.h"
 #include "game/authorings/BakeChecks.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/GameStateComponents.h"
@@ -76,6 +78,17 @@ void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
             shooter.Note(HasComponent<ProjectileEntityData>(enemy), "ProjectileEntityData");
         RefuseIfLacking(shooter, Name, object, subject,
                         "which names the shot a range enemy fires (a ProjectileSpawnerAuthoring adds it)");
+        // An enemy attacks only while strictly closer than its reach, so an agent that comes to
+        // rest at or beyond it parks there for good.
+        if (HasComponent<Navigation::AgentSettings>(enemy) && HasComponent<DamageRangeData>(enemy)) {
+            const float stopping = GetComponent<Navigation::AgentSettings>(enemy).StoppingDistance;
+            const float reach = GetComponent<DamageRangeData>(enemy).AttackRange;
+            if (!(stopping < reach))
+                RefuseBake(Name, object,
+                           subject + ": the agent's StoppingDistance " + Scenes::FieldRange::Number(stopping) +
+                               " is not below the AttackRange " + Scenes::FieldRange::Number(reach) +
+                               ", so the enemy stops out of reach and never attacks");
+        }
         enemies.push_back(enemy);
     }
 

@@ -1,6 +1,9 @@
 #include "game/GameTypes.h"
 
+#include <string>
+
 #include "engine/scene/BakerRegistry.h"
+#include "engine/scene/FieldError.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/authorings/AfterDyingAuthoring.h"
 #include "game/authorings/CommonEnemyAuthoring.h"
@@ -36,7 +39,15 @@ void RegisterDamageDealer(const char* name) {
         .Field("MinDamage", &TAuthoring::MinDamage, FieldRange::AtLeast(0))
         .Field("MinDamageTime", &TAuthoring::MinDamageTime, FieldRange::AtLeast(0))
         .Field("MaxDamageTime", &TAuthoring::MaxDamageTime, FieldRange::AtLeast(0))
-        .Field("AttackRange", &TAuthoring::AttackRange, FieldRange::AtLeast(0));
+        .Field("AttackRange", &TAuthoring::AttackRange, FieldRange::AtLeast(0))
+        .Check([](const TAuthoring& dealer) {
+            if (dealer.MinDamage > dealer.MaxDamage)
+                throw Scenes::FieldError::At("MaxDamage", "MaxDamage " + std::to_string(dealer.MaxDamage) + " is below MinDamage " +
+                                                              std::to_string(dealer.MinDamage));
+            if (dealer.MinDamageTime > dealer.MaxDamageTime)
+                throw Scenes::FieldError::At("MaxDamageTime", "MaxDamageTime " + FieldRange::Number(dealer.MaxDamageTime) +
+                                                                  " is below MinDamageTime " + FieldRange::Number(dealer.MinDamageTime));
+        });
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/navigation/AgentAuthoring.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/authorings/AfterDyingAuthoring.h"
@@ -179,6 +181,14 @@ TEST_F(EnemySpawnerBaking, TwoSpawnersGivenTheSameDrawStillGetTheirOwnSequences)
 TEST_F(EnemySpawnerBaking, AListTheSpawnSystemCouldNotUseIsRefusedNamingTheRow) {
     DefineTemplate("Enemies/Ghost", [](Scenes::SceneObject& root) { root.AddComponent<EnemyAuthoring>(); });
     DefineTemplate("Effects/Puff", [](Scenes::SceneObject& root) { root.AddComponent<AfterDyingAuthoring>(); });
+    // A walker that comes to rest at its reach (or within it) of the player.
+    for (const auto& [path, stopping] : {std::pair{"Enemies/Parked", 1.2f}, std::pair{"Enemies/Close", 0.9f}})
+        DefineTemplate(path, [stopping](Scenes::SceneObject& root) {
+            root.AddComponent<EnemyAuthoring>();
+            root.AddComponent<DamageableAuthoring>();
+            root.AddComponent<MeleeDamageAuthoring>().AttackRange = 1.2f;
+            root.AddComponent<Navigation::AgentAuthoring>().StoppingDistance = stopping;
+        });
     const std::string prefix = "EnemySpawnerAuthoring on 'EnemySpawner': ";
     struct Case {
         std::vector<EnemySpawnData> rows;
@@ -199,6 +209,10 @@ TEST_F(EnemySpawnerBaking, AListTheSpawnSystemCouldNotUseIsRefusedNamingTheRow) 
         {{Row(0, "Effects/Puff")},
          "SpawnDatas[0].Template 'Effects/Puff' lacks AttackStateTag, InRangeTag, which spawning switches off on "
          "every copy"},
+        {{Row(0, "Enemies/Parked")},
+         "SpawnDatas[0].Template 'Enemies/Parked': the agent's StoppingDistance 1.2 is not below the AttackRange 1.2, so the "
+         "enemy stops out of reach and never attacks"},
+        {{Row(0, "Enemies/Close")}, ""},
         // Valid: every position, including its own, and -1.
         {{Row(0, "Enemies/Crab", 1), Row(1, "Enemies/Plant", 1), Row(2, "Enemies/Crab", -1)}, ""},
     };
