@@ -38,9 +38,9 @@ void RegisterEngineAuthorings() {
     TypeRegistry::Component<AnimationControlAuthoring>("AnimationControlAuthoring")
         .Field("AnimationId", &AnimationControlAuthoring::AnimationId)
         .Field("BlendFactor", &AnimationControlAuthoring::BlendFactor)
-        .Field("SpeedFactor", &AnimationControlAuthoring::SpeedFactor)
+        .Field("SpeedFactor", &AnimationControlAuthoring::SpeedFactor, Scenes::FieldRange::AtLeast(0))
         .Field("StartNormalizedTime", &AnimationControlAuthoring::StartNormalizedTime)
-        .Field("TransitionSpeed", &AnimationControlAuthoring::TransitionSpeed);
+        .Field("TransitionSpeed", &AnimationControlAuthoring::TransitionSpeed, Scenes::FieldRange::AtLeast(0));
     BakerRegistry::Register<AnimationControlAuthoring, Animation::AnimationControlBaker>();
 
     // The shape names come with the render module's scene types.

@@ -112,6 +112,15 @@ TEST_F(FieldRanges, AnUnknownFieldSuggestsTheNearestNameOrListsTheFields) {
         << LoadError();
 }
 
+// Lists without a range of their own are bounded all the same.
+TEST_F(FieldRanges, EveryListIsBounded) {
+    std::string counts = "0";
+    for (int i = 0; i < int(FieldRange::MaxListItems); ++i) counts += ", 0";
+    WriteScene(R"({ "type": "TestEverything", "Counts": [)" + counts + "] }");
+    EXPECT_NE(LoadError().find("field 'Counts': a list of 10001 items is out of range (allowed: at most 10000 items)"), std::string::npos)
+        << LoadError().substr(0, 300);
+}
+
 TEST(FieldRangeText, DescribesEachShape) {
     EXPECT_EQ(FieldRange::AtLeast(0).Describe(), "at least 0");
     EXPECT_EQ(FieldRange::Above(0).Describe(), "above 0");
