@@ -282,3 +282,46 @@ TEST(EnemySpawnerScene, ASpawnerFromASceneFileNamesItsEnumsAndTemplatesByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The spawner's refusals and warnings about a row name the scene file the row is in.
+TEST(EnemySpawnerScene, RefusalsAndWarningsAboutARowNameTheFile) {
+    RegisterGameTypes();
+    Tests::TempAssetRoot assets;
+    assets.Write("Templates/Enemies/Crab.json", R"({"name": "Crab", "components": [
+        {"type": "EnemyAuthoring"}, {"type": "DamageableAuthoring"}, {"type": "MeleeDamageAuthoring"}]})");
+    const auto sceneWithRows = [&assets](const std::string& rows) {
+        assets.Write("Scenes/Game.json", R"({"name": "Game", "objects": [
+            {"name": "EnemySpawner", "components": [{"type": "EnemySpawnerAuthoring", "SpawnDatas": [)" + rows + "]}]}]}");
+    };
+    const std::string crab = R"({"Template": {"template": "Enemies/Crab"}, "Probability": 1)";
+    Ecs::EntityManager world;
+    Scenes::SceneRuntime scenes;
+    scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
+    Scenes::SceneBaker baker(world);
+    baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
+        return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
+    });
+    baker.Attach(scenes);
+
+    sceneWithRows(crab + R"(, "DisableId": 5})");
+    std::string error;
+    try {
+        scenes.LoadScene("Game");
+    } catch (const std::exception& refusal) {
+        error = refusal.what();
+    }
+    EXPECT_TRUE(error.starts_with("Scenes/Game.json: ")) << error;
+    EXPECT_NE(error.find("SpawnDatas[0].DisableId is 5"), std::string::npos) << error;
+
+    sceneWithRows(crab + R"(, "DisableId": 1}, )" + crab + R"(, "DisableId": -1})");
+    Tests::LogCapture log("%l: %v");
+    scenes.LoadScene("Game");
+    EXPECT_NE(log.Text().find("warning: Scenes/Game.json: object 'EnemySpawner', component 'EnemySpawnerAuthoring', "
+                              "field 'SpawnDatas[0].DisableId'"),
+              std::string::npos)
+        << log.Text();
+}
+
+}  // namespace
