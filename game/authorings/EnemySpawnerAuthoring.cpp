@@ -1,5 +1,6 @@
 #include "game/authorings/EnemySpawnerAuthoring.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/components/GameStateComponents.h"
 #include "game/components/ProjectileComponents.h"
 #include "game/components/SpawnerComponents.h"
+#include "game/systems/spawning/EnemySpawnJob.h"
 
 namespace Velmora::Authorings {
 
@@ -33,6 +35,16 @@ void WarnOfUnpairedSwitches(const std::vector<EnemySpawnData>& rows, const std::
     }
 }
 
+// The growth of a wave is rounded down, so a small opening wave stays that small all fight long.
+void WarnOfWavesThatNeverGrow(int32_t startCount, const std::string& file, const Scenes::SceneObject& object) {
+    if (Systems::EnemySpawnJob::NextWaveCount(startCount) > startCount) return;
+    int32_t growing = std::max(startCount, 1);
+    while (Systems::EnemySpawnJob::NextWaveCount(growing) <= growing) ++growing;
+    Log::Warn("{}object '{}', component '{}', field 'StartMaxEnemySpawnCount': {} spawns a wave never grows, since each wave adds "
+              "a share rounded down; {} is the smallest start count whose waves grow",
+              file.empty() ? std::string() : file + ": ", object.Name(), Name, startCount, growing);
+}
+
 }  // namespace
 
 void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
@@ -50,6 +62,7 @@ void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
     }
 
     WarnOfUnpairedSwitches(rows, File(), object);
+    WarnOfWavesThatNeverGrow(authoring.StartMaxEnemySpawnCount, File(), object);
 
     const Ecs::Entity entity = GetEntity(Scenes::TransformUsageFlags::None);
     AddComponent<EnemySpawnerTag>(entity);

@@ -104,6 +104,15 @@ TEST_F(EnemySpawnerBaking, WarnsOfARowSwitchedOffByOneItDoesNotSwitchOffInTurn) 
         << lines[0];
 }
 
+TEST_F(EnemySpawnerBaking, WarnsOfAnOpeningWaveTooSmallToEverGrow) {
+    Tests::LogCapture log("%l: %v");
+    Spawner().StartMaxEnemySpawnCount = 9;
+    Bake();
+    EXPECT_EQ(log.Text(), "warning: object 'EnemySpawner', component 'EnemySpawnerAuthoring', field 'StartMaxEnemySpawnCount': "
+                          "9 spawns a wave never grows, since each wave adds a share rounded down; 10 is the smallest start "
+                          "count whose waves grow\n");
+}
+
 TEST_F(EnemySpawnerBaking, DesignerValuesAndTheListCarryOverRowByRow) {
     EnemySpawnerAuthoring& spawner = Spawner({Row(10, "Enemies/Crab", 2), Row(20, "Enemies/Plant"), Row(30, "Enemies/Crab", 0)});
     spawner.StartMaxEnemySpawnCount = 25;
