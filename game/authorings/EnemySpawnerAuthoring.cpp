@@ -45,6 +45,39 @@ void WarnOfWavesThatNeverGrow(int32_t startCount, const std::string& file, const
               file.empty() ? std::string() : file + ": ", object.Name(), Name, startCount, growing);
 }
 
+// The spawn-weighted mean experience tier of the rows switched on: the designer's own ranking of
+// how hard a wave's mix is.
+float MeanTier(const std::vector<Components::EnemyEntitiesBuffer>& list) {
+    float weight = 0.0f, tiers = 0.0f;
+    for (const Components::EnemyEntitiesBuffer& entry : list)
+        if (entry.CanSpawn) {
+            weight += entry.Probability;
+            tiers += entry.Probability * float(entry.ExpTypeIndex);
+        }
+    return weight > 0.0f ? tiers / weight : 0.0f;
+}
+
+// Replays the waves with the spawner's own rule until every row has come up and the mix has had
+// a wave to settle, and warns of the first wave whose mix is easier than the one before.
+void WarnOfEasierWaves(std::vector<Components::EnemyEntitiesBuffer> list, const std::string& file, const Scenes::SceneObject& object) {
+    Components::SpawnDynamicData dynamic{};
+    float tier = MeanTier(list);
+    for (int32_t wave = 1; wave <= int32_t(list.size()) + 1; ++wave) {
+        // One more spawn finishes the wave.
+        dynamic.MaxCounter = 1;
+        dynamic.CurrentCounter = 0;
+        Systems::EnemySpawnJob::CounterProcess(dynamic, list);
+        const float next = MeanTier(list);
+        if (next < tier - 1e-4f) {
+            Log::Warn("{}object '{}', component '{}', field 'SpawnDatas': wave {} brings an easier mix than wave {} (mean "
+                      "experience tier {:.2f} after {:.2f}): check the rows' order and DisableId pairs",
+                      file.empty() ? std::string() : file + ": ", object.Name(), Name, wave + 1, wave, next, tier);
+            return;
+        }
+        tier = next;
+    }
+}
+
 }  // namespace
 
 void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
@@ -106,12 +139,16 @@ void EnemySpawnerBaker::Bake(const EnemySpawnerAuthoring& authoring) {
     }
 
     // Buffers are fetched after the last template bake: baking moves entities between chunks.
-    auto list = AddBuffer<EnemyEntitiesBuffer>(entity);
+    std::vector<EnemyEntitiesBuffer> entries;
+    entries.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const EnemySpawnData& row = rows[i];
-        list.Add(EnemyEntitiesBuffer{{}, row.Id, enemies[i], row.Probability, row.CanSpawn,
-                                     int32_t(row.ExpCollectableType), row.DisableId, row.EnemyType});
+        entries.push_back(EnemyEntitiesBuffer{{}, row.Id, enemies[i], row.Probability, row.CanSpawn,
+                                              int32_t(row.ExpCollectableType), row.DisableId, row.EnemyType});
     }
+    auto list = AddBuffer<EnemyEntitiesBuffer>(entity);
+    for (const EnemyEntitiesBuffer& entry : entries) list.Add(entry);
+    WarnOfEasierWaves(std::move(entries), File(), object);
 }
 
 }  // namespace Velmora::Authorings

@@ -113,6 +113,30 @@ TEST_F(EnemySpawnerBaking, WarnsOfAnOpeningWaveTooSmallToEverGrow) {
                           "count whose waves grow\n");
 }
 
+// The waves are replayed at load with the spawner's rule: a row of a lower tier coming up later
+// makes the fight easier as it goes on.
+TEST_F(EnemySpawnerBaking, WarnsOfAWaveWhoseMixIsEasierThanTheOneBefore) {
+    Tests::LogCapture log("%l: %v");
+    EnemySpawnerAuthoring& spawner = Spawner({Row(0, "Enemies/Crab"), Row(1, "Enemies/Plant")});
+    spawner.SpawnDatas[0].CanSpawn = true;
+    spawner.SpawnDatas[0].ExpCollectableType = ExpCollectableType::Legend;
+    spawner.SpawnDatas[1].ExpCollectableType = ExpCollectableType::Common;
+    Bake();
+    EXPECT_EQ(log.Text(), "warning: object 'EnemySpawner', component 'EnemySpawnerAuthoring', field 'SpawnDatas': wave 3 brings "
+                          "an easier mix than wave 2 (mean experience tier 2.00 after 3.00): check the rows' order and "
+                          "DisableId pairs\n");
+}
+
+TEST_F(EnemySpawnerBaking, AMixGettingHarderBakesWithoutAWord) {
+    Tests::LogCapture log("%l: %v");
+    EnemySpawnerAuthoring& spawner = Spawner({Row(0, "Enemies/Crab", 1), Row(1, "Enemies/Plant", 0)});
+    spawner.SpawnDatas[0].CanSpawn = true;
+    spawner.SpawnDatas[0].ExpCollectableType = ExpCollectableType::Common;
+    spawner.SpawnDatas[1].ExpCollectableType = ExpCollectableType::Legend;
+    Bake();
+    EXPECT_EQ(log.Text(), "");
+}
+
 TEST_F(EnemySpawnerBaking, DesignerValuesAndTheListCarryOverRowByRow) {
     EnemySpawnerAuthoring& spawner = Spawner({Row(10, "Enemies/Crab", 2), Row(20, "Enemies/Plant"), Row(30, "Enemies/Crab", 0)});
     spawner.StartMaxEnemySpawnCount = 25;
