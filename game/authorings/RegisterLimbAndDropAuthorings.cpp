@@ -84,7 +84,7 @@ void RegisterLimbAndDropAuthorings() {
     TypeRegistry::Record<GoldCollectibleModel>("GoldCollectibleModel")
         .Field("Type", &GoldCollectibleModel::Type)
         .Field("Template", &GoldCollectibleModel::Template)
-        .Field("DropRate", &GoldCollectibleModel::DropRate);
+        .Field("DropRate", &GoldCollectibleModel::DropRate, Scenes::FieldRange::Between(0, 100));
     TypeRegistry::Record<UltiCollectableModel>("UltiCollectableModel")
         .Field("Type", &UltiCollectableModel::Type)
         .Field("Template", &UltiCollectableModel::Template)
@@ -127,12 +127,12 @@ void RegisterLimbAndDropAuthorings() {
 
     Add<CollectableAuthoring, CollectableBaker>("CollectableAuthoring");
     Add<ExpCollectableAuthoring, ExpCollectableBaker>("ExpCollectableAuthoring")
-        .Field("Value", &ExpCollectableAuthoring::Value);
+        .Field("Value", &ExpCollectableAuthoring::Value, Scenes::FieldRange::AtLeast(0));
     Add<GoldCollectableAuthoring, GoldCollectableBaker>("GoldCollectableAuthoring")
-        .Field("Value", &GoldCollectableAuthoring::Value);
+        .Field("Value", &GoldCollectableAuthoring::Value, Scenes::FieldRange::AtLeast(0));
     Add<MoverCollectableAuthoring, MoverCollectableBaker>("MoverCollectableAuthoring")
         .Field("MoveSpeed", &MoverCollectableAuthoring::MoveSpeed, Scenes::FieldRange::AtLeast(0))
-        .Field("InRange", &MoverCollectableAuthoring::InRange);
+        .Field("InRange", &MoverCollectableAuthoring::InRange, Scenes::FieldRange::AtLeast(0));
     Add<CollectableHealthAuthoring, CollectableHealthBaker>("CollectableHealthAuthoring");
     Add<CollectMagnetAuthoring, CollectMagnetBaker>("CollectMagnetAuthoring");
     Add<UltiBombAuthoring, UltiBombBaker>("UltiBombAuthoring");
