@@ -133,6 +133,13 @@ const RegisteredType* TypeRegistry::Find(std::type_index type) {
     return it == byType.end() ? nullptr : it->second;
 }
 
+std::vector<const RegisteredType*> TypeRegistry::All() {
+    std::vector<const RegisteredType*> types;
+    for (const auto& [name, type] : Types().ByName) types.push_back(type.get());
+    std::sort(types.begin(), types.end(), [](const RegisteredType* a, const RegisteredType* b) { return a->Name() < b->Name(); });
+    return types;
+}
+
 const RegisteredEnum* TypeRegistry::FindEnum(std::type_index type) {
     const auto& enums = Types().Enums;
     const auto it = enums.find(type);

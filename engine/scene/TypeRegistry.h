@@ -138,6 +138,8 @@ public:
     static const RegisteredType* Find(std::string_view name);
     static const RegisteredType* Find(std::type_index type);
     static const RegisteredEnum* FindEnum(std::type_index type);
+    // Every registered component and record type, by name (for listing fields and their ranges).
+    static std::vector<const RegisteredType*> All();
 
 private:
     static RegisteredType& Add(std::string name, std::type_index type, PointerThrower thrower);

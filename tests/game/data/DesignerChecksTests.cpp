@@ -1,13 +1,17 @@
 // Designer values a component cannot work with stop the load of the file that holds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/scene/AssetError.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TemplateRef.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
 #include "tests/game/TempAssetRoot.h"
 
@@ -131,6 +135,37 @@ TEST(DesignerChecks, ARefusedTemplatePlacedIntoALiveSceneLeavesNothingBehind) {
     runtime.EndOfFrame();
     ASSERT_EQ(scene.Objects().size(), 1u);
     EXPECT_EQ(scene.Objects().front()->Name(), "Floor");
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// The designer's page lists each ranged field beside its range: a field given a range (or a range
+// changed) without the page saying so fails here, naming the field.
+TEST(DesignerChecks, TheDataPageListsEveryFieldRangeOfTheGame) {
+    RegisterGameTypes();
+    std::ifstream file(std::string(VELMORA_DOCS_DIR) + "/game-data.md");
+    ASSERT_TRUE(file) << "docs/game-data.md";
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    int ranged = 0;
+    for (const Scenes::RegisteredType* type : Scenes::TypeRegistry::All()) {
+        if (type->Name().starts_with("Test")) continue;  // other tests' own types
+        for (const auto& field : type->Fields()) {
+            if (!field.Range) continue;
+            ++ranged;
+            const std::string name = "`" + field.Name + "`";
+            const std::string range = field.Range->Describe();
+            const bool listed = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.starts_with("|") && line.find(name) != std::string::npos && line.find(range) != std::string::npos;
+            });
+            EXPECT_TRUE(listed) << type->Name() << "." << field.Name << " (" << range << ") is not in the table of allowed values";
+        }
+    }
+    EXPECT_GT(ranged, 0);
 }
 
 }  // namespace
