@@ -1,6 +1,7 @@
 #include "game/FightReport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -31,6 +32,12 @@ std::optional<FightReport> FightReport::Read(Ecs::EntityManager& manager) {
     manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemyTag, Ecs::LocalTransform>())
         .ForEach([&enemies](const Ecs::LocalTransform& pose) { enemies.push_back(pose.Position); });
     report.Enemies = int(enemies.size());
+
+    std::array<int, 256> byKind{};
+    manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemyTag, EnemyTagCleanupData>())
+        .ForEach([&byKind](const EnemyTagCleanupData& kind) { ++byKind[size_t(kind.ParticleType)]; });
+    for (size_t kind = 0; kind < byKind.size(); ++kind)
+        if (byKind[kind] > 0) report.EnemiesByKind.emplace_back(Enums::SkillParticleType(kind), byKind[kind]);
 
     // A few thousand enemies at most in a report, so every pair is cheap enough.
     float closest = std::numeric_limits<float>::infinity();

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/ecs/EntityManager.h"
+#include "game/enums/SkillParticleType.h"
 
 namespace Velmora {
 
@@ -17,6 +20,8 @@ struct FightReport {
     bool HasPlayer = false;  // false once the player has died
     float Health = 0;        // the player's, while there is one
     float MaxHealth = 0;
+    // The enemies alive of each kind (known by its dying effect), kinds in value order, none empty.
+    std::vector<std::pair<Enums::SkillParticleType, int>> EnemiesByKind;
 
     // Empty when the world holds no enemy spawner: a scene without one has no fight to report.
     static std::optional<FightReport> Read(Ecs::EntityManager& manager);

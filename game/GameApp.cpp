@@ -17,6 +17,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/FightReport.h"
 #include "game/FightTally.h"
 #include "game/GameTypes.h"
@@ -54,6 +55,22 @@ std::string Describe(const FightReport& fight, const FightTally& tally, const Sk
     }
     if (skills.WaitingForPick()) line += ", waiting for a skill pick";
     return line;
+}
+
+// ", alive by kind: Crabs 12, Chest 3": shows that every kind of the spawn list turns up.
+std::string DescribeKinds(const FightReport& fight) {
+    if (fight.EnemiesByKind.empty()) return ", alive by kind: none";
+    const Scenes::RegisteredEnum* names = Scenes::TypeRegistry::FindEnum(typeid(Enums::SkillParticleType));
+    std::string text = ", alive by kind:";
+    for (size_t i = 0; i < fight.EnemiesByKind.size(); ++i) {
+        const auto [kind, count] = fight.EnemiesByKind[i];
+        std::string name = std::to_string(int(kind));
+        if (names)
+            for (const auto& [valueName, value] : names->Values)
+                if (value == int64_t(kind)) name = valueName.starts_with("Dying") && valueName != "Dying" ? valueName.substr(5) : valueName;
+        text += fmt::format("{} {} {}", i ? "," : "", name, count);
+    }
+    return text;
 }
 
 }  // namespace
@@ -166,7 +183,8 @@ int RunGame(const App::AppOptions& options) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::string fightText;
-    if (const auto fight = FightReport::Read(world.EntityManager())) fightText = ": " + Describe(*fight, tally, skills);
+    if (const auto fight = FightReport::Read(world.EntityManager()))
+        fightText = ": " + Describe(*fight, tally, skills) + DescribeKinds(*fight);
 
     Log::Info("velmora: ran {} frames of scene '{}' {} in {:.2f} s ({} objects, {} entities){}", loop.FramesRun(), sceneName,
               options.Headless ? "headless" : "in a window", seconds, objects, world.EntityManager().EntityCount(), fightText);

@@ -14,17 +14,18 @@ namespace Velmora::Audio {
 void RegisterAudioTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        using Scenes::FieldRange;
         using Scenes::TypeRegistry;
         TypeRegistry::Record<AudioClipRef>("AudioClipRef").Field("path", &AudioClipRef::Path);
         TypeRegistry::Component<AudioSource>("AudioSource")
             .Field("Clip", &AudioSource::Clip)
-            .Field("Volume", &AudioSource::Volume)
+            .Field("Volume", &AudioSource::Volume, FieldRange::Unit())
             .Field("Pitch", &AudioSource::Pitch)
             .Field("Loop", &AudioSource::Loop)
             .Field("Mute", &AudioSource::Mute)
             .Field("PlayOnAwake", &AudioSource::PlayOnAwake)
-            .Field("SpatialBlend", &AudioSource::SpatialBlend)
-            .Field("MinDistance", &AudioSource::MinDistance)
+            .Field("SpatialBlend", &AudioSource::SpatialBlend, FieldRange::Unit())
+            .Field("MinDistance", &AudioSource::MinDistance, FieldRange::AtLeast(0))
             .Field("MaxDistance", &AudioSource::MaxDistance)
             .Field("ReverbZoneMix", &AudioSource::ReverbZoneMix)
             .Field("DopplerLevel", &AudioSource::DopplerLevel)

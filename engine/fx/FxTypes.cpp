@@ -12,6 +12,7 @@ namespace Velmora::Fx {
 void RegisterFxTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        using Scenes::FieldRange;
         using Scenes::TypeRegistry;
         TypeRegistry::Enum<ParticleShape>({{"Point", 0}, {"Sphere", 1}, {"Cone", 2}});
         TypeRegistry::Enum<ParticleSimulationSpace>({{"World", 0}, {"Local", 1}});
@@ -20,8 +21,8 @@ void RegisterFxTypes() {
             .Field("Min", &ParticleRange::Min)
             .Field("Max", &ParticleRange::Max);
         TypeRegistry::Record<ParticleBurst>("ParticleBurst")
-            .Field("Time", &ParticleBurst::Time)
-            .Field("Count", &ParticleBurst::Count);
+            .Field("Time", &ParticleBurst::Time, FieldRange::AtLeast(0))
+            .Field("Count", &ParticleBurst::Count, FieldRange::Count(FieldRange::MaxParticles));
         TypeRegistry::Record<ParticleSizeKey>("ParticleSizeKey")
             .Field("Time", &ParticleSizeKey::Time)
             .Field("Size", &ParticleSizeKey::Size);
@@ -29,10 +30,10 @@ void RegisterFxTypes() {
             .Field("Time", &ParticleColorKey::Time)
             .Field("Color", &ParticleColorKey::Color);
         TypeRegistry::Component<ParticleEmitter>("ParticleEmitter")
-            .Field("Duration", &ParticleEmitter::Duration)
+            .Field("Duration", &ParticleEmitter::Duration, FieldRange::AtLeast(0))
             .Field("Looping", &ParticleEmitter::Looping)
             .Field("PlayOnAwake", &ParticleEmitter::PlayOnAwake)
-            .Field("Bursts", &ParticleEmitter::Bursts)
+            .Field("Bursts", &ParticleEmitter::Bursts, FieldRange::Count(FieldRange::MaxListItems))
             .Field("RateOverTime", &ParticleEmitter::RateOverTime)
             .Field("StartLifetime", &ParticleEmitter::StartLifetime)
             .Field("StartSpeed", &ParticleEmitter::StartSpeed)
@@ -41,10 +42,10 @@ void RegisterFxTypes() {
             .Field("ColorOverLife", &ParticleEmitter::ColorOverLife)
             .Field("GravityModifier", &ParticleEmitter::GravityModifier)
             .Field("Shape", &ParticleEmitter::Shape)
-            .Field("Radius", &ParticleEmitter::Radius)
+            .Field("Radius", &ParticleEmitter::Radius, FieldRange::AtLeast(0))
             .Field("Angle", &ParticleEmitter::Angle)
             .Field("SimulationSpace", &ParticleEmitter::SimulationSpace)
-            .Field("MaxParticles", &ParticleEmitter::MaxParticles)
+            .Field("MaxParticles", &ParticleEmitter::MaxParticles, FieldRange::Count(FieldRange::MaxParticles))
             .Field("StopAction", &ParticleEmitter::StopAction)
             .Field("Seed", &ParticleEmitter::Seed);
 

@@ -37,6 +37,7 @@ protected:
         return Context().GetTemplateEntity(path, usage);
     }
     const SceneObject& Object() { return Context().Object(); }
+    std::string File() { return Context().File(); }
     uint32_t NextSeed() { return Context().NextSeed(); }
 
     template <Ecs::ValueComponent T>

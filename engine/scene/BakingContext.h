@@ -29,6 +29,9 @@ public:
     Ecs::Entity GetTemplateEntity(const std::string& path, TransformUsageFlags usage);
 
     const SceneObject& Object() const { return *_object; }
+    // The file the object comes from (a scene's or a template's), for warnings; empty when the
+    // object was made in code.
+    std::string File() const;
     // A fresh seed in 0 .. 2^31 - 2 for a random generator (see SceneBaker::SetSeedSource).
     uint32_t NextSeed();
     Ecs::EntityManager& Manager() const;

@@ -5,10 +5,17 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/scene/FieldRange.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Velmora::Scenes {
+
+void FieldCodec::RequireListSize(size_t size) {
+    if (double(size) > FieldRange::MaxListItems)
+        throw FieldError("a list of " + std::to_string(size) + " items is out of range (allowed: at most " +
+                         FieldRange::Number(FieldRange::MaxListItems) + " items)");
+}
 
 namespace {
 

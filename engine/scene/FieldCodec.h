@@ -5,7 +5,8 @@
 //   float2, float3, float4                                  [x, y], [x, y, z], [x, y, z, w]
 //   quaternion                                              [x, y, z] Euler degrees, applied about
 //                                                           Z, then X, then Y; or [x, y, z, w]
-//   std::vector<T>, std::optional<T>                        array; value or null
+//   std::vector<T>, std::optional<T>                        array (at most FieldRange::MaxListItems
+//                                                           items); value or null
 //   records registered with TypeRegistry::Record            object of fields
 //   Handle<SceneObject>, Handle<T>                          {"ref": "path"} or null
 //   TemplateRef                                             {"template": "path"} or null
@@ -74,6 +75,7 @@ struct FieldCodec {
             out = ReadQuaternion(value);
         } else if constexpr (IsVector<T>::value) {
             if (!value.is_array()) WrongKind("an array", value);
+            RequireListSize(value.size());
             T items;
             items.reserve(value.size());
             for (size_t i = 0; i < value.size(); ++i) {
@@ -172,6 +174,8 @@ struct FieldCodec {
 
 private:
     static const char* IntegerName(size_t size, bool isSigned);
+    // Every list a file spells out is bounded (FieldRange::MaxListItems), whatever its field.
+    static void RequireListSize(size_t size);
     static uint64_t ReadInteger(const nlohmann::json& value, int64_t min, uint64_t max, const char* typeName);
     static double ReadNumber(const nlohmann::json& value, double max, const char* typeName);
     static void ReadFloats(const nlohmann::json& value, float* out, size_t minCount, size_t maxCount);

@@ -38,6 +38,7 @@ void Collect(SceneObject& object, std::vector<SceneObject*>& out) {
 
 Ecs::EntityManager& BakingContext::Manager() const { return _baker->Manager(); }
 uint32_t BakingContext::NextSeed() { return _baker->NextSeed(); }
+std::string BakingContext::File() const { return _baker->CurrentFile(); }
 Ecs::Entity BakingContext::GetEntity(TransformUsageFlags usage) { return _baker->EntityFor(*_object, usage); }
 Ecs::Entity BakingContext::GetEntity(const SceneObject& object, TransformUsageFlags usage) {
     return _baker->EntityFor(object, usage);

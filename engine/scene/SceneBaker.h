@@ -45,12 +45,13 @@ public:
     Ecs::Entity EntityFor(const SceneObject& object, TransformUsageFlags usage);
     Ecs::Entity TemplateEntity(const std::string& path, TransformUsageFlags usage);
 
-private:
-    void BakeObject(const SceneObject& object);
-    Ecs::Entity BakeTemplate(const std::string& path);
     // The file of the objects being baked: the template's, else the scene's (empty when made in
     // code).
     std::string CurrentFile() const;
+
+private:
+    void BakeObject(const SceneObject& object);
+    Ecs::Entity BakeTemplate(const std::string& path);
     [[noreturn]] void RethrowNamingFile() const;
 
     Ecs::EntityManager& _manager;

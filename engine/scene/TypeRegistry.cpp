@@ -1,5 +1,7 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -16,6 +18,23 @@ struct Registry {
 Registry& Types() {
     static Registry registry;
     return registry;
+}
+
+// Edits (insert, delete, replace, ignoring case) between two names.
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) == std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
 }
 
 }  // namespace
@@ -39,13 +58,32 @@ void RegisteredType::ReadFields(const nlohmann::json& value, void* object, Field
         if (skipType && key == "type") continue;
         const FieldInfo* field = FindField(key);
         try {
-            if (!field) throw FieldError("no such field in " + _name);
+            if (!field) throw FieldError(UnknownField(key));
             field->Read(object, item, reader);
         } catch (FieldError& error) {
             error.Within(key);
             throw;
         }
     }
+}
+
+std::string RegisteredType::UnknownField(std::string_view name) const {
+    std::string message = "no such field in " + _name;
+    if (_fields.empty()) return message + " (it has no fields)";
+    const FieldInfo* nearest = nullptr;
+    size_t nearestDistance = 0;
+    for (const FieldInfo& field : _fields) {
+        const size_t distance = EditDistance(name, field.Name);
+        if (!nearest || distance < nearestDistance) {
+            nearest = &field;
+            nearestDistance = distance;
+        }
+    }
+    // A near miss is a typo; anything further is more likely a field of another type.
+    if (nearestDistance <= std::max<size_t>(2, nearest->Name.size() / 3)) return message + "; did you mean '" + nearest->Name + "'?";
+    message += "; its fields are ";
+    for (size_t i = 0; i < _fields.size(); ++i) message += (i ? ", " : "") + _fields[i].Name;
+    return message;
 }
 
 nlohmann::json RegisteredType::WriteFields(const void* object, FieldWriter& writer) const {
@@ -93,6 +131,13 @@ const RegisteredType* TypeRegistry::Find(std::type_index type) {
     const auto& byType = Types().ByType;
     const auto it = byType.find(type);
     return it == byType.end() ? nullptr : it->second;
+}
+
+std::vector<const RegisteredType*> TypeRegistry::All() {
+    std::vector<const RegisteredType*> types;
+    for (const auto& [name, type] : Types().ByName) types.push_back(type.get());
+    std::sort(types.begin(), types.end(), [](const RegisteredType* a, const RegisteredType* b) { return a->Name() < b->Name(); });
+    return types;
 }
 
 const RegisteredEnum* TypeRegistry::FindEnum(std::type_index type) {

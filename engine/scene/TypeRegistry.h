@@ -30,6 +30,7 @@
 #include <stdexcept>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -40,6 +41,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/FieldRange.h"
+#include "engine/scene/FieldRangeCheck.h"
 #include "engine/scene/PointerCast.h"
 
 namespace Velmora::Scenes {
@@ -54,6 +57,8 @@ public:
         // Reads `value` into the field of `object`; with a null object it only checks the value.
         std::function<void(void* object, const nlohmann::json& value, FieldReader& reader)> Read;
         std::function<nlohmann::json(const void* object, FieldWriter& writer)> Write;
+        // The values a file may give the field; none for fields any value of their kind suits.
+        std::optional<FieldRange> Range;
     };
 
     const std::string& Name() const { return _name; }
@@ -83,6 +88,8 @@ private:
     friend class TypeBuilder;
     RegisteredType(std::string name, std::type_index type) : _name(std::move(name)), _type(type) {}
     void AddField(FieldInfo field);
+    // The refusal of a field this type does not have, with the nearest name or the list of fields.
+    std::string UnknownField(std::string_view name) const;
 
     std::string _name;
     std::type_index _type;
@@ -131,6 +138,8 @@ public:
     static const RegisteredType* Find(std::string_view name);
     static const RegisteredType* Find(std::type_index type);
     static const RegisteredEnum* FindEnum(std::type_index type);
+    // Every registered component and record type, by name (for listing fields and their ranges).
+    static std::vector<const RegisteredType*> All();
 
 private:
     static RegisteredType& Add(std::string name, std::type_index type, PointerThrower thrower);
@@ -141,25 +150,16 @@ private:
 template <class T>
 class TypeBuilder {
 public:
-    // `member` may belong to T or to a base of it.
+    // `member` may belong to T or to a base of it. With a range, a value outside it is refused at
+    // load, naming the range (see FieldRange.h).
     template <class C, class M>
     TypeBuilder& Field(std::string name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T>, "the field belongs to this type or a base");
-        static_assert(!std::is_function_v<M> && !std::is_const_v<M>, "fields are non-const data members");
-        static_assert(std::is_default_constructible_v<M>, "field values are default-constructible");
-        _type->AddField({std::move(name),
-                         [member](void* object, const nlohmann::json& value, FieldReader& reader) {
-                             if (object) {
-                                 FieldCodec::Read(value, static_cast<T*>(object)->*member, reader);
-                             } else {
-                                 M scratch{};
-                                 FieldCodec::Read(value, scratch, reader);
-                             }
-                         },
-                         [member](const void* object, FieldWriter& writer) {
-                             return FieldCodec::Write(static_cast<const T*>(object)->*member, writer);
-                         }});
-        return *this;
+        return AddField<C, M>(std::move(name), member, std::nullopt);
+    }
+    template <class C, class M>
+    TypeBuilder& Field(std::string name, M C::*member, FieldRange range) {
+        static_assert(FieldRangeCheck::Applies<M>, "a range bounds a number, an optional number or a list");
+        return AddField<C, M>(std::move(name), member, range);
     }
 
     // The check of a whole value (see the top of this file).
@@ -171,6 +171,30 @@ public:
 private:
     friend class TypeRegistry;
     explicit TypeBuilder(RegisteredType& type) : _type(&type) {}
+
+    template <class C, class M>
+    TypeBuilder& AddField(std::string name, M C::*member, std::optional<FieldRange> range) {
+        static_assert(std::is_base_of_v<C, T>, "the field belongs to this type or a base");
+        static_assert(!std::is_function_v<M> && !std::is_const_v<M>, "fields are non-const data members");
+        static_assert(std::is_default_constructible_v<M>, "field values are default-constructible");
+        _type->AddField({std::move(name),
+                         [member, range](void* object, const nlohmann::json& value, FieldReader& reader) {
+                             if (object) {
+                                 M& field = static_cast<T*>(object)->*member;
+                                 FieldCodec::Read(value, field, reader);
+                                 if (range) FieldRangeCheck::Require(*range, field);
+                             } else {
+                                 M scratch{};
+                                 FieldCodec::Read(value, scratch, reader);
+                                 if (range) FieldRangeCheck::Require(*range, scratch);
+                             }
+                         },
+                         [member](const void* object, FieldWriter& writer) {
+                             return FieldCodec::Write(static_cast<const T*>(object)->*member, writer);
+                         },
+                         range});
+        return *this;
+    }
 
     RegisteredType* _type;
 };

@@ -16,9 +16,9 @@ void RegisterEngineAuthorings() {
 
     using Navigation::AgentAuthoring;
     TypeRegistry::Component<AgentAuthoring>("AgentAuthoring")
-        .Field("Speed", &AgentAuthoring::Speed)
+        .Field("Speed", &AgentAuthoring::Speed, Scenes::FieldRange::AtLeast(0))
         .Field("Acceleration", &AgentAuthoring::Acceleration)
-        .Field("AngularSpeed", &AgentAuthoring::AngularSpeed)
+        .Field("AngularSpeed", &AgentAuthoring::AngularSpeed, Scenes::FieldRange::AtLeast(0))
         .Field("StoppingDistance", &AgentAuthoring::StoppingDistance)
         .Field("Radius", &AgentAuthoring::Radius);
     BakerRegistry::Register<AgentAuthoring, Navigation::AgentBaker>();
@@ -38,9 +38,9 @@ void RegisterEngineAuthorings() {
     TypeRegistry::Component<AnimationControlAuthoring>("AnimationControlAuthoring")
         .Field("AnimationId", &AnimationControlAuthoring::AnimationId)
         .Field("BlendFactor", &AnimationControlAuthoring::BlendFactor)
-        .Field("SpeedFactor", &AnimationControlAuthoring::SpeedFactor)
+        .Field("SpeedFactor", &AnimationControlAuthoring::SpeedFactor, Scenes::FieldRange::AtLeast(0))
         .Field("StartNormalizedTime", &AnimationControlAuthoring::StartNormalizedTime)
-        .Field("TransitionSpeed", &AnimationControlAuthoring::TransitionSpeed);
+        .Field("TransitionSpeed", &AnimationControlAuthoring::TransitionSpeed, Scenes::FieldRange::AtLeast(0));
     BakerRegistry::Register<AnimationControlAuthoring, Animation::AnimationControlBaker>();
 
     // The shape names come with the render module's scene types.

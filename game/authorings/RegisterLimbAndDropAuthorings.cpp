@@ -84,11 +84,11 @@ void RegisterLimbAndDropAuthorings() {
     TypeRegistry::Record<GoldCollectibleModel>("GoldCollectibleModel")
         .Field("Type", &GoldCollectibleModel::Type)
         .Field("Template", &GoldCollectibleModel::Template)
-        .Field("DropRate", &GoldCollectibleModel::DropRate);
+        .Field("DropRate", &GoldCollectibleModel::DropRate, Scenes::FieldRange::Between(0, 100));
     TypeRegistry::Record<UltiCollectableModel>("UltiCollectableModel")
         .Field("Type", &UltiCollectableModel::Type)
         .Field("Template", &UltiCollectableModel::Template)
-        .Field("Probability", &UltiCollectableModel::Probability);
+        .Field("Probability", &UltiCollectableModel::Probability, Scenes::FieldRange::AtLeast(0));
 
     Add<AttackerLimbAuthoring, AttackerLimbAuthoringBaker>("AttackerLimbAuthoring");
     Add<MeleeAttackerLimbAuthoring, MeleeAttackerLimbAuthoringBaker>("MeleeAttackerLimbAuthoring");
@@ -102,7 +102,7 @@ void RegisterLimbAndDropAuthorings() {
         .Field("PhysicsDamageTemplate", &RangeAttackerLimbWithCurveProjectileAuthoring::PhysicsDamageTemplate)
         .Field("IsContinueDamage", &RangeAttackerLimbWithCurveProjectileAuthoring::IsContinueDamage)
         .Field("Percent", &RangeAttackerLimbWithCurveProjectileAuthoring::Percent)
-        .Field("MaxLifeTime", &RangeAttackerLimbWithCurveProjectileAuthoring::MaxLifeTime);
+        .Field("MaxLifeTime", &RangeAttackerLimbWithCurveProjectileAuthoring::MaxLifeTime, Scenes::FieldRange::AtLeast(0));
     Add<RangeAttackerLimbWithoutProjectileAuthoring, RangeAttackerLimbWithoutProjectileBaker>(
         "RangeAttackerLimbWithoutProjectileAuthoring");
     Add<SpecialAttackerLimbAuthoring, SpecialAttackerLimbBaker>("SpecialAttackerLimbAuthoring");
@@ -111,9 +111,9 @@ void RegisterLimbAndDropAuthorings() {
     Add<LimbDataHolderAuthoring, LimbDataHolderBaker>("LimbDataHolderAuthoring");
 
     Add<ProjectileAuthoring, ProjectileBaker>("ProjectileAuthoring")
-        .Field("MoveSpeed", &ProjectileAuthoring::MoveSpeed);
+        .Field("MoveSpeed", &ProjectileAuthoring::MoveSpeed, Scenes::FieldRange::AtLeast(0));
     Add<DirectProjectileAuthoring, DirectProjectileBaker>("DirectProjectileAuthoring")
-        .Field("MaxLifeTime", &DirectProjectileAuthoring::MaxLifeTime);
+        .Field("MaxLifeTime", &DirectProjectileAuthoring::MaxLifeTime, Scenes::FieldRange::AtLeast(0));
     Add<CurveProjectileAuthoring, CurveProjectileBaker>("CurveProjectileAuthoring");
     Add<PlayerProjectileAuthoring, PlayerProjectileBaker>("PlayerProjectileAuthoring");
     Add<EnemyProjectileAuthoring, EnemyProjectileBaker>("EnemyProjectileAuthoring");
@@ -127,12 +127,12 @@ void RegisterLimbAndDropAuthorings() {
 
     Add<CollectableAuthoring, CollectableBaker>("CollectableAuthoring");
     Add<ExpCollectableAuthoring, ExpCollectableBaker>("ExpCollectableAuthoring")
-        .Field("Value", &ExpCollectableAuthoring::Value);
+        .Field("Value", &ExpCollectableAuthoring::Value, Scenes::FieldRange::AtLeast(0));
     Add<GoldCollectableAuthoring, GoldCollectableBaker>("GoldCollectableAuthoring")
-        .Field("Value", &GoldCollectableAuthoring::Value);
+        .Field("Value", &GoldCollectableAuthoring::Value, Scenes::FieldRange::AtLeast(0));
     Add<MoverCollectableAuthoring, MoverCollectableBaker>("MoverCollectableAuthoring")
-        .Field("MoveSpeed", &MoverCollectableAuthoring::MoveSpeed)
-        .Field("InRange", &MoverCollectableAuthoring::InRange);
+        .Field("MoveSpeed", &MoverCollectableAuthoring::MoveSpeed, Scenes::FieldRange::AtLeast(0))
+        .Field("InRange", &MoverCollectableAuthoring::InRange, Scenes::FieldRange::AtLeast(0));
     Add<CollectableHealthAuthoring, CollectableHealthBaker>("CollectableHealthAuthoring");
     Add<CollectMagnetAuthoring, CollectMagnetBaker>("CollectMagnetAuthoring");
     Add<UltiBombAuthoring, UltiBombBaker>("UltiBombAuthoring");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/ecs/BuiltinComponents.h"
 #include "engine/ecs/EntityManager.h"
@@ -57,6 +59,30 @@ TEST(FightReport, MeasuresTheClosestPairAndTheMeanDistanceToTheTargetOnTheGround
     EXPECT_EQ(three->Enemies, 3);
     EXPECT_NEAR(three->ClosestEnemies, 1.5f, 1e-5f);
     EXPECT_NEAR(three->MeanTargetDistance, (5.0f + std::sqrt(39.25f) + 10.0f) / 3.0f, 1e-5f);
+}
+
+TEST(FightReport, CountsTheEnemiesAliveByKindLeavingOutTemplates) {
+    using Enums::SkillParticleType;
+    Ecs::EntityManager manager;
+    const Ecs::Entity spawner = manager.CreateEntity();
+    manager.AddComponent<EnemySpawnerTag>(spawner);
+    manager.AddComponentData(spawner, SpawnDynamicData{});
+    const auto kinded = [&manager](SkillParticleType type) {
+        const Ecs::Entity enemy = Enemy(manager, {0, 0, 0});
+        EnemyTagCleanupData kind;
+        kind.ParticleType = type;
+        manager.AddComponentData(enemy, kind);
+        return enemy;
+    };
+    for (int i = 0; i < 3; ++i) kinded(SkillParticleType::DyingGolem);
+    kinded(SkillParticleType::DyingCrabs);
+    manager.AddComponent<Ecs::TemplateTag>(kinded(SkillParticleType::DyingTurtle));
+
+    const auto report = FightReport::Read(manager);
+    ASSERT_TRUE(report);
+    const std::vector<std::pair<SkillParticleType, int>> expected = {{SkillParticleType::DyingCrabs, 1},
+                                                                     {SkillParticleType::DyingGolem, 3}};
+    EXPECT_EQ(report->EnemiesByKind, expected);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(HeadlessRun, ReportsTheFightEveryFiveGameSecondsAndAtTheEnd) {
         R"((\d+) collected, level (\d+) \((\d+)/(\d+) xp\), (\d+) gold, health (\d+)/(\d+)(?:, skills \[[^\]]*\], skill hits \[\d+ arrows, \d+ clouds, \d+ strikes, \d+ guardian, \d+ absorbed, \d+ shots stopped\])?)"
         R"((?:, waiting for a skill pick)?)";
     const std::regex report("info: fight at (\\d+) s: " + fight);
-    const std::regex summary("info: velmora: ran 600 frames of scene 'Game' .*: " + fight);
+    const std::regex summary("info: velmora: ran 600 frames of scene 'Game' .*: " + fight + ", alive by kind: (.*)");
     struct Line {
         int wave, enemies, killed, collected, level, xp, maxXp, gold, health, maxHealth;
     };
@@ -90,6 +90,7 @@ TEST(HeadlessRun, ReportsTheFightEveryFiveGameSecondsAndAtTheEnd) {
     std::vector<int> times;
     std::vector<Line> reports;
     std::optional<Line> last;
+    std::string kinds;
     std::smatch match;
     for (const std::string& line : lines) {
         EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
@@ -98,9 +99,12 @@ TEST(HeadlessRun, ReportsTheFightEveryFiveGameSecondsAndAtTheEnd) {
             reports.push_back(read(match, 2));
         } else if (std::regex_match(line, match, summary)) {
             last = read(match, 1);
+            kinds = match[11];
         }
     }
     ASSERT_TRUE(last.has_value()) << "no closing line";
+    // The opening waves bring crabs only, and the kinds add up to the enemies alive.
+    EXPECT_EQ(kinds, last->enemies ? "Crabs " + std::to_string(last->enemies) : "none");
     EXPECT_EQ(times, (std::vector<int>{5, 10, 15, 20}));
     ASSERT_EQ(reports.size(), 4u);
     EXPECT_EQ(reports.front().wave, 1) << "the opening wave is wave 1";

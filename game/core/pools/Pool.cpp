@@ -5,6 +5,7 @@
 namespace Velmora::Tovu::PoolSystem {
 
 void Pool::Register() {
+    using Scenes::FieldRange;
     using Scenes::TypeRegistry;
     if (TypeRegistry::Find(typeid(Pool))) return;
     if (!TypeRegistry::FindEnum(typeid(OnPoolBusyAction)))
@@ -12,8 +13,8 @@ void Pool::Register() {
     TypeRegistry::Record<Pool>("Pool")
         .Field("PoolID", &Pool::PoolID)
         .Field("Template", &Pool::Template)
-        .Field("InitialPoolSize", &Pool::InitialPoolSize)
-        .Field("ExtendSize", &Pool::ExtendSize)
+        .Field("InitialPoolSize", &Pool::InitialPoolSize, FieldRange::Count(FieldRange::MaxPoolSize))
+        .Field("ExtendSize", &Pool::ExtendSize, FieldRange::AtMost(FieldRange::MaxPoolSize))
         .Field("MaxSize", &Pool::MaxSize)
         .Field("onPoolBusy", &Pool::onPoolBusy);
 }

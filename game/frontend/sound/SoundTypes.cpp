@@ -14,6 +14,7 @@ namespace Velmora::Sounds {
 void RegisterSoundTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        using Scenes::FieldRange;
         using Scenes::TypeRegistry;
         using Enums::SoundType;
         Audio::RegisterAudioTypes();
@@ -29,27 +30,21 @@ void RegisterSoundTypes() {
         TypeRegistry::Record<SoundClip>("SoundClip")
             .Field("soundType", &SoundClip::soundType)
             .Field("clip", &SoundClip::clip)
-            .Field("volume", &SoundClip::volume)
+            .Field("volume", &SoundClip::volume, FieldRange::Unit())
             .Field("is3D", &SoundClip::is3D);
         TypeRegistry::Record<SoundData>("SoundData").Field("soundClips", &SoundData::soundClips);
         TypeRegistry::Record<LoopRange>("LoopRange").Field("x", &LoopRange::x).Field("y", &LoopRange::y);
         TypeRegistry::Component<SoundManager>("SoundManager")
             .Field("dontDestroyOnLoad", &SoundManager::dontDestroyOnLoad)
-            .Field("maxMultipleMonoSound", &SoundManager::maxMultipleMonoSound)
-            .Field("maxMultipleStereoSound", &SoundManager::maxMultipleStereoSound)
-            .Field("soundData", &SoundManager::soundData)
-            .Check([](const SoundManager& manager) {
-                if (manager.maxMultipleMonoSound < 0)
-                    throw Scenes::FieldError::At("maxMultipleMonoSound", "a count of sources is not negative");
-                if (manager.maxMultipleStereoSound < 0)
-                    throw Scenes::FieldError::At("maxMultipleStereoSound", "a count of sources is not negative");
-            });
+            .Field("maxMultipleMonoSound", &SoundManager::maxMultipleMonoSound, FieldRange::Count(FieldRange::MaxSources))
+            .Field("maxMultipleStereoSound", &SoundManager::maxMultipleStereoSound, FieldRange::Count(FieldRange::MaxSources))
+            .Field("soundData", &SoundManager::soundData);
         TypeRegistry::Component<MainMusicLoop>("MainMusicLoop");
         TypeRegistry::Component<LobbyMusic>("LobbyMusic")
             .Field("musicTracks", &LobbyMusic::musicTracks)
-            .Field("crossFadeTime", &LobbyMusic::crossFadeTime)
+            .Field("crossFadeTime", &LobbyMusic::crossFadeTime, FieldRange::AtLeast(0))
             .Field("loop", &LobbyMusic::loop)
-            .Field("maxVolume", &LobbyMusic::maxVolume);
+            .Field("maxVolume", &LobbyMusic::maxVolume, FieldRange::Unit());
     });
 }
 

@@ -89,11 +89,13 @@ int EnemySpawnJob::GetRandomIndex(std::span<const EnemyEntitiesBuffer> enemies, 
     return 0;
 }
 
+int32_t EnemySpawnJob::NextWaveCount(int32_t count) { return int32_t(float(count) * WaveCountGrowth); }
+
 void EnemySpawnJob::CounterProcess(SpawnDynamicData& dynamic, std::span<EnemyEntitiesBuffer> enemies) {
     dynamic.CurrentCounter += 1;
     if (dynamic.CurrentCounter < dynamic.MaxCounter) return;
 
-    dynamic.MaxCounter = int32_t(float(dynamic.MaxCounter) * WaveCountGrowth);
+    dynamic.MaxCounter = NextWaveCount(dynamic.MaxCounter);
     dynamic.CurrentCounter = 0;
     const float shortened = dynamic.MaxTime * WaveTimeFactor;
     // Written as "not at least" so that a NaN interval lands on the floor too.

@@ -47,6 +47,8 @@ struct EnemySpawnJob {
     static int GetRandomIndex(std::span<const Components::EnemyEntitiesBuffer> enemies, Components::RandomData& random);
 
     // Counts one spawn; at the end of a wave starts the next one.
+    // The spawns of the wave after one of `count` spawns.
+    static int32_t NextWaveCount(int32_t count);
     static void CounterProcess(Components::SpawnDynamicData& dynamic, std::span<Components::EnemyEntitiesBuffer> enemies);
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/navigation/AgentAuthoring.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/authorings/AfterDyingAuthoring.h"
@@ -19,6 +21,7 @@
 #include "game/components/GameStateComponents.h"
 #include "game/components/SpawnerComponents.h"
 #include "tests/game/TempAssetRoot.h"
+#include "tests/support/LogCapture.h"
 #include "tests/game/authorings/BakingFixture.h"
 
 namespace {
@@ -85,6 +88,53 @@ TEST_F(EnemySpawnerBaking, DefaultsBakeTheFirstWaveOfTenAtOneSecondWithoutATrans
     EXPECT_TRUE(Enabled<PlayStateTag>(e));
     EXPECT_TRUE(Enabled<PauseStateTag>(e));
     EXPECT_TRUE(NoTransform(e));
+}
+
+// DisableId is a position: a row inserted ahead of a replacement pair leaves one side naming the
+// new row, and the load says so instead of giving a list that never settles.
+TEST_F(EnemySpawnerBaking, WarnsOfARowSwitchedOffByOneItDoesNotSwitchOffInTurn) {
+    Tests::LogCapture log("%l: %v");
+    Spawner({Row(0, "Enemies/Crab", 2), Row(1, "Enemies/Plant"), Row(2, "Enemies/Crab", 0), Row(3, "Enemies/Plant", 1)});
+    Bake();
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u) << log.Text();
+    EXPECT_NE(lines[0].find("warning: object 'EnemySpawner', component 'EnemySpawnerAuthoring', field 'SpawnDatas[3].DisableId': "
+                            "row 3 switches off row 1, which does not switch row 3 off in turn"),
+              std::string::npos)
+        << lines[0];
+}
+
+TEST_F(EnemySpawnerBaking, WarnsOfAnOpeningWaveTooSmallToEverGrow) {
+    Tests::LogCapture log("%l: %v");
+    Spawner().StartMaxEnemySpawnCount = 9;
+    Bake();
+    EXPECT_EQ(log.Text(), "warning: object 'EnemySpawner', component 'EnemySpawnerAuthoring', field 'StartMaxEnemySpawnCount': "
+                          "9 spawns a wave never grows, since each wave adds a share rounded down; 10 is the smallest start "
+                          "count whose waves grow\n");
+}
+
+// The waves are replayed at load with the spawner's rule: a row of a lower tier coming up later
+// makes the fight easier as it goes on.
+TEST_F(EnemySpawnerBaking, WarnsOfAWaveWhoseMixIsEasierThanTheOneBefore) {
+    Tests::LogCapture log("%l: %v");
+    EnemySpawnerAuthoring& spawner = Spawner({Row(0, "Enemies/Crab"), Row(1, "Enemies/Plant")});
+    spawner.SpawnDatas[0].CanSpawn = true;
+    spawner.SpawnDatas[0].ExpCollectableType = ExpCollectableType::Legend;
+    spawner.SpawnDatas[1].ExpCollectableType = ExpCollectableType::Common;
+    Bake();
+    EXPECT_EQ(log.Text(), "warning: object 'EnemySpawner', component 'EnemySpawnerAuthoring', field 'SpawnDatas': wave 3 brings "
+                          "an easier mix than wave 2 (mean experience tier 2.00 after 3.00): check the rows' order and "
+                          "DisableId pairs\n");
+}
+
+TEST_F(EnemySpawnerBaking, AMixGettingHarderBakesWithoutAWord) {
+    Tests::LogCapture log("%l: %v");
+    EnemySpawnerAuthoring& spawner = Spawner({Row(0, "Enemies/Crab", 1), Row(1, "Enemies/Plant", 0)});
+    spawner.SpawnDatas[0].CanSpawn = true;
+    spawner.SpawnDatas[0].ExpCollectableType = ExpCollectableType::Common;
+    spawner.SpawnDatas[1].ExpCollectableType = ExpCollectableType::Legend;
+    Bake();
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(EnemySpawnerBaking, DesignerValuesAndTheListCarryOverRowByRow) {
@@ -164,6 +214,14 @@ TEST_F(EnemySpawnerBaking, TwoSpawnersGivenTheSameDrawStillGetTheirOwnSequences)
 TEST_F(EnemySpawnerBaking, AListTheSpawnSystemCouldNotUseIsRefusedNamingTheRow) {
     DefineTemplate("Enemies/Ghost", [](Scenes::SceneObject& root) { root.AddComponent<EnemyAuthoring>(); });
     DefineTemplate("Effects/Puff", [](Scenes::SceneObject& root) { root.AddComponent<AfterDyingAuthoring>(); });
+    // A walker that comes to rest at its reach (or within it) of the player.
+    for (const auto& [path, stopping] : {std::pair{"Enemies/Parked", 1.2f}, std::pair{"Enemies/Close", 0.9f}})
+        DefineTemplate(path, [stopping](Scenes::SceneObject& root) {
+            root.AddComponent<EnemyAuthoring>();
+            root.AddComponent<DamageableAuthoring>();
+            root.AddComponent<MeleeDamageAuthoring>().AttackRange = 1.2f;
+            root.AddComponent<Navigation::AgentAuthoring>().StoppingDistance = stopping;
+        });
     const std::string prefix = "EnemySpawnerAuthoring on 'EnemySpawner': ";
     struct Case {
         std::vector<EnemySpawnData> rows;
@@ -184,6 +242,10 @@ TEST_F(EnemySpawnerBaking, AListTheSpawnSystemCouldNotUseIsRefusedNamingTheRow) 
         {{Row(0, "Effects/Puff")},
          "SpawnDatas[0].Template 'Effects/Puff' lacks AttackStateTag, InRangeTag, which spawning switches off on "
          "every copy"},
+        {{Row(0, "Enemies/Parked")},
+         "SpawnDatas[0].Template 'Enemies/Parked': the agent's StoppingDistance 1.2 is not below the AttackRange 1.2, so the "
+         "enemy stops out of reach and never attacks"},
+        {{Row(0, "Enemies/Close")}, ""},
         // Valid: every position, including its own, and -1.
         {{Row(0, "Enemies/Crab", 1), Row(1, "Enemies/Plant", 1), Row(2, "Enemies/Crab", -1)}, ""},
     };
@@ -250,6 +312,49 @@ TEST(EnemySpawnerScene, ASpawnerFromASceneFileNamesItsEnumsAndTemplatesByName) {
     const Ecs::Entity crab = list[0].Enemy;
     EXPECT_EQ(world.GetComponentData<HealthData>(crab).MaxHealth, 40.0f);
     EXPECT_EQ(world.GetComponentData<DamageTimeData>(crab).RandomAttackTime, 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The spawner's refusals and warnings about a row name the scene file the row is in.
+TEST(EnemySpawnerScene, RefusalsAndWarningsAboutARowNameTheFile) {
+    RegisterGameTypes();
+    Tests::TempAssetRoot assets;
+    assets.Write("Templates/Enemies/Crab.json", R"({"name": "Crab", "components": [
+        {"type": "EnemyAuthoring"}, {"type": "DamageableAuthoring"}, {"type": "MeleeDamageAuthoring"}]})");
+    const auto sceneWithRows = [&assets](const std::string& rows) {
+        assets.Write("Scenes/Game.json", R"({"name": "Game", "objects": [
+            {"name": "EnemySpawner", "components": [{"type": "EnemySpawnerAuthoring", "SpawnDatas": [)" + rows + "]}]}]}");
+    };
+    const std::string crab = R"({"Template": {"template": "Enemies/Crab"}, "Probability": 1)";
+    Ecs::EntityManager world;
+    Scenes::SceneRuntime scenes;
+    scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
+    Scenes::SceneBaker baker(world);
+    baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
+        return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
+    });
+    baker.Attach(scenes);
+
+    sceneWithRows(crab + R"(, "DisableId": 5})");
+    std::string error;
+    try {
+        scenes.LoadScene("Game");
+    } catch (const std::exception& refusal) {
+        error = refusal.what();
+    }
+    EXPECT_TRUE(error.starts_with("Scenes/Game.json: ")) << error;
+    EXPECT_NE(error.find("SpawnDatas[0].DisableId is 5"), std::string::npos) << error;
+
+    sceneWithRows(crab + R"(, "DisableId": 1}, )" + crab + R"(, "DisableId": -1})");
+    Tests::LogCapture log("%l: %v");
+    scenes.LoadScene("Game");
+    EXPECT_NE(log.Text().find("warning: Scenes/Game.json: object 'EnemySpawner', component 'EnemySpawnerAuthoring', "
+                              "field 'SpawnDatas[0].DisableId'"),
+              std::string::npos)
+        << log.Text();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneBaker.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
 #include "game/components/CollectableComponents.h"
@@ -150,10 +151,15 @@ TEST_F(GameScene, EveryEnemyKindCanReachAttackAndDrop) {
         EXPECT_EQ(it->second, std::make_pair(entry.EnemyType, entry.ExpTypeIndex));
     }
 
-    std::set<SkillParticleType> effects;
+    // Every dying effect the game knows belongs to some kind, however many kinds the list holds.
+    std::set<SkillParticleType> effects, dyingEffects;
     for (const auto& [enemy, kind] : kinds) effects.insert(kind.first);
-    EXPECT_EQ(effects, (std::set{SkillParticleType::DyingChest, SkillParticleType::DyingCrabs, SkillParticleType::DyingPlant,
-                                 SkillParticleType::DyingGolem, SkillParticleType::DyingTurtle}));
+    const Scenes::RegisteredEnum* names = Scenes::TypeRegistry::FindEnum(typeid(SkillParticleType));
+    ASSERT_NE(names, nullptr);
+    for (const auto& [name, value] : names->Values)
+        if (name.starts_with("Dying") && name != "Dying") dyingEffects.insert(SkillParticleType(value));
+    EXPECT_FALSE(dyingEffects.empty());
+    EXPECT_EQ(effects, dyingEffects);
 }
 
 // Waves are replayed with the spawn job's own wave rule on the baked list, so a change to the
@@ -178,9 +184,12 @@ TEST_F(GameScene, LaterWavesNeverBringAnEasierMix) {
         return ids;
     };
 
+    ASSERT_FALSE(list.empty());
+    std::set<Ecs::Entity> kindsInList;
     for (const EnemyEntitiesBuffer& entry : list) {
+        kindsInList.insert(entry.Enemy);
         if (!entry.CanSpawn) continue;
-        EXPECT_EQ(entry.EnemyType, SkillParticleType::DyingCrabs) << "the opening wave is crabs only";
+        EXPECT_EQ(entry.Enemy, list.front().Enemy) << "the opening wave is the first row's kind only";
     }
     std::set<Ecs::Entity> seen;
     std::vector<int> settled;
@@ -200,7 +209,7 @@ TEST_F(GameScene, LaterWavesNeverBringAnEasierMix) {
         }
     }
     EXPECT_GT(tier, opening);
-    EXPECT_EQ(seen.size(), 5u) << "every kind comes up in some wave";
+    EXPECT_EQ(seen, kindsInList) << "every kind comes up in some wave";
 }
 
 TEST_F(GameScene, TheFightSpawnsEnemiesWaveAfterWave) {
