@@ -5,6 +5,9 @@
 // at 1 and 8 worker threads. The player is made too tough to die, so the fight never tears down
 // in the middle of a measurement, the enemies killed during a frame are replaced outside the
 // timed part, so the crowd holds its size, and level-ups do not halt the fight for a skill pick.
+// The second case has every skill at its top level: each is picked on the scene's own skill
+// controllers as often as a fight's offers allow before the crowd arrives, so arrows, clouds, strikes,
+// the shield, guards and the guardian all act in the frames measured.
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
@@ -20,6 +23,7 @@
 #include "game/components/EnemyComponents.h"
 #include "game/components/PlayerComponents.h"
 #include "game/frontend/managers/GameManager.h"
+#include "game/frontend/skills/SkillManager.h"
 
 namespace Velmora::Bench {
 namespace {
@@ -35,7 +39,26 @@ int LiveEnemies(Ecs::EntityManager& manager) {
     return manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<EnemyTag>()).CalculateEntityCount();
 }
 
-void FightFrame(benchmark::State& state) {
+// A skill is offered until an offer finds it at MaxUsagePerItem picks, so its last pick takes it
+// one past that: the top level a fight reaches.
+constexpr int32_t kTopLevel = Skills::SkillManager::MaxUsagePerItem + 1;
+
+// Picks every skill of the scene up to the top level, the way the panel's pick does; false when
+// the scene has no skills or a pick reached nothing (logged by the skill).
+bool ApplyEverySkillToItsTop(GameSession& session) {
+    auto* skills = session.Scenes.FindObjectOfType<Skills::SkillManager>();
+    if (!skills || skills->GetAllSkills().empty()) return false;
+    for (auto* skill : skills->GetAllSkills()) {
+        while (skill->GetLevel() < kTopLevel) {
+            const int32_t before = skill->GetLevel();
+            skill->ApplyEffect();
+            if (skill->GetLevel() == before) return false;
+        }
+    }
+    return true;
+}
+
+void FightFrame(benchmark::State& state, bool allSkills) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const int enemies = int(state.range(0));
@@ -49,6 +72,15 @@ void FightFrame(benchmark::State& state) {
     // a pick: the frames measured are the fight's, so level-ups go unanswered and unhalted.
     if (auto* game = session->Scenes.FindObjectOfType<Managers::GameManager>()) game->SetEnabled(false);
     for (int i = 0; i < kWarmUpFrames; ++i) session->Loop.RunFrame(kFrame);
+    if (allSkills) {
+        if (!ApplyEverySkillToItsTop(*session)) {
+            state.SkipWithError("the Game scene's skills could not all be raised to their top level");
+            return;
+        }
+        // The fight's systems take the hand-overs on their next updates: guards, the guardian,
+        // the shield and the timers come into being before the timing starts.
+        for (int i = 0; i < kWarmUpFrames; ++i) session->Loop.RunFrame(kFrame);
+    }
 
     Ecs::EntityManager& manager = session->World.EntityManager();
     const Ecs::Entity player = manager.GetSingletonEntity<PlayerTag>();
@@ -70,7 +102,10 @@ void FightFrame(benchmark::State& state) {
     session.reset();
 }
 
-BENCHMARK(FightFrame)->Name("BM_FightFrame")->ArgNames({"enemies", "threads"})
+BENCHMARK_CAPTURE(FightFrame, NoSkills, false)->Name("BM_FightFrame")->ArgNames({"enemies", "threads"})
+    ->Args({10'000, 1})->Args({10'000, 8})->Args({50'000, 1})->Args({50'000, 8})
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(FightFrame, AllSkills, true)->Name("BM_FightFrameAllSkills")->ArgNames({"enemies", "threads"})
     ->Args({10'000, 1})->Args({10'000, 8})->Args({50'000, 1})->Args({50'000, 8})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
