@@ -1,7 +1,9 @@
 // A chunk: fixed-size storage for up to MaxEntities entities of one archetype, laid out column by
-// column (the entity array first, then one array per non-tag component), plus one enabled mask of
-// MaskWords 64-bit words per enableable component type. Chunks are large (64 KiB) because a loop
-// over small components streams memory faster from long columns than from many short ones.
+// column (one array per non-tag component), plus one enabled mask of MaskWords 64-bit words per
+// enableable component type. Chunks are large (64 KiB of columns) because a loop over small
+// components streams memory faster from long columns than from many short ones. The entity ids
+// live in an array of their own beside the columns: most loops never read them, and keeping them
+// out of the block lets the columns a loop streams lie back to back.
 #pragma once
 
 #include <bit>
@@ -75,13 +77,15 @@ struct Chunk {
 
     Archetype* Owner = nullptr;
     std::byte* Data = nullptr;  // the columns, then the enabled masks
+    Entity* Ids = nullptr;      // Capacity entries
     int Count = 0;
     int Capacity = 0;
     int ListIndex = 0;   // position in the owner's chunk list
     int RoomIndex = -1;  // position in the owner's list of chunks with room, -1 when full
+    int PendingSlot = -1;  // used by a batch destroy while it gathers the chunk's dying slots
 
-    Entity* Entities() { return reinterpret_cast<Entity*>(Data); }
-    const Entity* Entities() const { return reinterpret_cast<const Entity*>(Data); }
+    Entity* Entities() { return Ids; }
+    const Entity* Entities() const { return Ids; }
     bool IsFull() const { return Count == Capacity; }
 };
 
