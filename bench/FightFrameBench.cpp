@@ -1,4 +1,4 @@
-// One whole frame of a fight beside a crowd of 10k and 50k enemies: every system of the world and
+// One whole frame of a fight beside a crowd of 1k, 10k and 50k enemies: every system of the world and
 // every script of the Game scene (the player's limbs attacking, scene physics, tweens, sound and
 // particles through a silent, undrawn session), as a headless run has it; only drawing is left
 // out. The enemies are the spawn list's own kinds on the ring around the player. Time is per frame
@@ -67,7 +67,7 @@ void FightFrame(benchmark::State& state) {
 }
 
 BENCHMARK(FightFrame)->Name("BM_FightFrame")->ArgNames({"enemies", "threads"})
-    ->Args({10'000, 1})->Args({10'000, 8})->Args({50'000, 1})->Args({50'000, 8})
+    ->Args({1'000, 1})->Args({1'000, 8})->Args({10'000, 1})->Args({10'000, 8})->Args({50'000, 1})->Args({50'000, 8})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

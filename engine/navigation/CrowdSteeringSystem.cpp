@@ -172,7 +172,10 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             const float2 seek = CrowdSteering::SeekVelocity(agent.Position, agent.Destination, agent.Speed,
                                                             agent.Acceleration, agent.StoppingDistance, deltaTime);
             CrowdSteering::Avoidance avoidance;
+            int offered = CrowdSteering::MaxOffered;
             if (crowded) grid.ForEachNearbyRun(agent.Position.x, agent.Position.y, [&](int32_t first, int32_t last) {
+                last = std::min(last, first + offered);
+                offered -= last - first;
                 for (int32_t n = first; n < last; ++n) {
                     const NeighbourRecord& other = neighbours[n];
                     if (other.Agent == self) continue;

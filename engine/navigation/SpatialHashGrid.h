@@ -31,7 +31,8 @@ public:
     std::span<const int32_t> Items() const { return _items; }
 
     // Calls visit(begin, end) for disjoint ranges [begin, end) of Items() that together hold every
-    // point of the 3 x 3 cells around (x, z), each point once.
+    // point of the 3 x 3 cells around (x, z), each point once; as a rule the cell of (x, z) itself
+    // comes first, so that a caller taking only the first few points takes the nearest cell's.
     template <class F>
     void ForEachNearbyRun(float x, float z, F&& visit) const;
 
@@ -89,9 +90,11 @@ void SpatialHashGrid::ForEachNearbyRun(float x, float z, F&& visit) const {
     const uint64_t above = BucketOf(cell.X - 1, cell.Z + 1);
     // Almost always the three rows lie apart, in order and unwrapped.
     if (below + 2 < middle && middle + 2 < above && above + 2 <= _mask) {
-        for (const uint64_t left : {below, middle, above}) {
-            const int32_t begin = _bucketStart[size_t(left)];
-            const int32_t end = _bucketStart[size_t(left) + 3];
+        const uint64_t pieces[][2] = {{middle + 1, middle + 2}, {middle, middle + 1}, {middle + 2, middle + 3},
+                                      {below, below + 3}, {above, above + 3}};
+        for (const auto& piece : pieces) {
+            const int32_t begin = _bucketStart[size_t(piece[0])];
+            const int32_t end = _bucketStart[size_t(piece[1])];
             if (begin != end) visit(begin, end);
         }
         return;
