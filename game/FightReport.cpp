@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ecs/TransformComponents.h"
+#include "game/ClosestGroundPair.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/EnemyComponents.h"
 #include "game/components/SpawnerComponents.h"
@@ -31,11 +32,7 @@ std::optional<FightReport> FightReport::Read(Ecs::EntityManager& manager) {
         .ForEach([&enemies](const Ecs::LocalTransform& pose) { enemies.push_back(pose.Position); });
     report.Enemies = int(enemies.size());
 
-    // A few thousand enemies at most in a report, so every pair is cheap enough.
-    float closest = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i < enemies.size(); ++i)
-        for (size_t j = i + 1; j < enemies.size(); ++j) closest = std::min(closest, GroundDistance(enemies[i], enemies[j]));
-    report.ClosestEnemies = enemies.size() > 1 ? closest : 0.0f;
+    report.ClosestEnemies = ClosestGroundPair(enemies);
 
     const Ecs::EntityQuery targets = manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<TargetTag, Ecs::LocalTransform>());
     if (targets.CalculateEntityCount() == 1 && !enemies.empty()) {
