@@ -43,6 +43,8 @@ void FightFrame(benchmark::State& state) {
     TemporaryPreferences preferences;
     RegisterGameTypes();
     auto session = std::make_unique<GameSession>(true);
+    // The same bake on every run, so that runs compare.
+    session->UseSeed(14);
     session->Load("Game");
     for (int i = 0; i < kWarmUpFrames; ++i) session->Loop.RunFrame(kFrame);
 

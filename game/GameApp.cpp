@@ -47,6 +47,7 @@ int RunGame(const App::AppOptions& options) {
     RegisterGameTypes();
 
     GameSession session(options.Headless);
+    if (options.Seed) session.UseSeed(*options.Seed);
     Ecs::World& world = session.World;
     App::FrameLoop& loop = session.Loop;
     GameServices& services = session.Services;

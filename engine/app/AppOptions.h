@@ -7,8 +7,11 @@
 //   --fps N               target frames per second (default 30)
 //   --log-level LEVEL     trace, debug, info, warn, error or off
 //   --prefs PATH          the preference store file (else $VELMORA_PREFS, else the user's data folder)
+//   --seed N              bake with seeds drawn from N (0 to 4294967295), so that a run can be
+//                         repeated exactly; without it every run gets fresh seeds
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@ struct AppOptions {
     std::string LogLevel = "info";
     std::string PrefsPath;
     std::string Screenshot;
+    std::optional<uint32_t> Seed;
 
     // Throws std::invalid_argument naming the option that is wrong.
     static AppOptions Parse(const std::vector<std::string>& args);
