@@ -197,18 +197,4 @@ Archetype::Transfer Archetype::PlanCopyTo(const Archetype& to) const {
     return plan;
 }
 
-void Archetype::Copy(const Transfer& plan, const Chunk& from, int fromIndex, Chunk& dst, int dstIndex) {
-    for (const Transfer::Column& column : plan.Shared) {
-        std::byte* target = dst.Data + column.To + size_t(dstIndex) * column.Size;
-        const std::byte* source = from.Data + column.From + size_t(fromIndex) * column.Size;
-        if (column.Info) column.Info->CopyConstruct(target, source);
-        else Detail::CopyBytes(target, source, column.Size);
-    }
-    for (const Transfer::Bit& bit : plan.Bits)
-        if (!Detail::TestBit(from.Owner->EnabledWordsBySlot(from, bit.From), fromIndex))
-            Detail::WriteBit(dst.Owner->EnabledWordsBySlot(dst, bit.To), dstIndex, false);
-    for (const Transfer::Column& column : plan.Constructed)
-        Detail::ConstructValue(column, dst.Data + column.To + size_t(dstIndex) * column.Size);
-}
-
 }  // namespace Velmora::Ecs

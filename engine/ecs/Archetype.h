@@ -130,7 +130,7 @@ public:
     Transfer PlanCopyTo(const Archetype& to) const;
     // Carries out a plan made by PlanMoveTo / PlanCopyTo towards the archetype of `dst`.
     static inline void Move(const Transfer& plan, Chunk& from, int fromIndex, Chunk& dst, int dstIndex);
-    static void Copy(const Transfer& plan, const Chunk& from, int fromIndex, Chunk& dst, int dstIndex);
+    static inline void Copy(const Transfer& plan, const Chunk& from, int fromIndex, Chunk& dst, int dstIndex);
 
     // Columns whose values hold entities, for remapping copies.
     struct RemapColumn {
@@ -278,6 +278,20 @@ void Archetype::Move(const Transfer& plan, Chunk& from, int fromIndex, Chunk& ds
         Detail::ConstructValue(column, dst.Data + column.To + size_t(dstIndex) * column.Size);
     for (const Transfer::Column& column : plan.Destroyed)
         column.Info->Destroy(from.Data + column.From + size_t(fromIndex) * column.Size);
+}
+
+void Archetype::Copy(const Transfer& plan, const Chunk& from, int fromIndex, Chunk& dst, int dstIndex) {
+    for (const Transfer::Column& column : plan.Shared) {
+        std::byte* target = dst.Data + column.To + size_t(dstIndex) * column.Size;
+        const std::byte* source = from.Data + column.From + size_t(fromIndex) * column.Size;
+        if (column.Info) column.Info->CopyConstruct(target, source);
+        else Detail::CopyBytes(target, source, column.Size);
+    }
+    for (const Transfer::Bit& bit : plan.Bits)
+        if (!Detail::TestBit(from.Owner->EnabledWordsBySlot(from, bit.From), fromIndex))
+            Detail::WriteBit(dst.Owner->EnabledWordsBySlot(dst, bit.To), dstIndex, false);
+    for (const Transfer::Column& column : plan.Constructed)
+        Detail::ConstructValue(column, dst.Data + column.To + size_t(dstIndex) * column.Size);
 }
 
 template <class F>

@@ -125,7 +125,7 @@ void EntityManager::CheckStructural(const char* operation) const {
                        "EntityCommandBuffer");
 }
 
-int32_t EntityManager::TakeIndex() {
+[[gnu::always_inline]] inline int32_t EntityManager::TakeIndex() {
     if (!_freeIndices.empty()) {
         const int32_t index = _freeIndices.back();
         _freeIndices.pop_back();
@@ -135,7 +135,7 @@ int32_t EntityManager::TakeIndex() {
     return int32_t(_records.size() - 1);
 }
 
-Entity EntityManager::AllocateEntity(Archetype* archetype) {
+[[gnu::always_inline]] inline Entity EntityManager::AllocateEntity(Archetype* archetype) {
     const int32_t index = TakeIndex();
     EntityRecord& record = _records[size_t(index)];
     const Entity entity{index, record.Version};
@@ -289,17 +289,12 @@ void EntityManager::FlushPending() {
     _pending.clear();
 }
 
-void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<Entity> clones) {
-    // Checked up front: a half-made copy would hold a group that still names the template's members.
-    for (Entity member : group)
-        if (!Exists(member)) throw EcsError("Instantiate: linked " + member.ToString() + " does not exist");
+void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<const InstanceSource> sources,
+                                     std::span<Entity> clones) {
     for (size_t i = 0; i < group.size(); ++i) {
-        Archetype* source = ArchetypeOf(group[i]);
-        const Archetype::Edge& edge = InstanceEdge(source);
-        clones[i] = AllocateEntity(edge.To);
-        const EntityRecord& from = _records[size_t(group[i].Index)];
+        clones[i] = AllocateEntity(sources[i].Edge->To);
         const EntityRecord& to = _records[size_t(clones[i].Index)];
-        Archetype::Copy(edge.Plan, *from.InChunk, from.IndexInChunk, *to.InChunk, to.IndexInChunk);
+        Archetype::Copy(sources[i].Edge->Plan, *sources[i].From, sources[i].Index, *to.InChunk, to.IndexInChunk);
     }
     struct GroupMap {
         std::span<const Entity> From;
@@ -337,10 +332,23 @@ void EntityManager::Instantiate(Entity source, int count, std::vector<Entity>& o
     } else {
         group.push_back(source);
     }
+    // Checked up front: a half-made copy would hold a group that still names the template's members.
+    for (Entity member : group)
+        if (!Exists(member)) throw EcsError("Instantiate: linked " + member.ToString() + " does not exist");
+    // The members stay where they are while copies are made (copies only ever go into chunks with
+    // room), so where they live and how they copy is worked out once for all the copies.
+    std::vector<InstanceSource> sources;
+    sources.reserve(group.size());
+    for (Entity member : group) {
+        const EntityRecord& record = _records[size_t(member.Index)];
+        sources.push_back({record.InChunk, record.IndexInChunk, &InstanceEdge(record.InChunk->Owner)});
+    }
+    const size_t made = group.size() * size_t(std::max(count, 0));
+    if (made > _freeIndices.size()) _records.reserve(_records.size() + made - _freeIndices.size());
     std::vector<Entity> clones(group.size());
-    out.reserve(out.size() + size_t(count));
+    out.reserve(out.size() + size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        InstantiateGroup(group, clones);
+        InstantiateGroup(group, sources, clones);
         out.push_back(clones.front());
     }
 }

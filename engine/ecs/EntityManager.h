@@ -189,7 +189,13 @@ private:
     void FlushPending();
     Entity SingletonEntity(TypeIndex type);
     void CheckStructural(const char* operation) const;
-    void InstantiateGroup(std::span<const Entity> group, std::span<Entity> clones);
+    // Where one member of a group being instantiated lives, and how it copies.
+    struct InstanceSource {
+        Chunk* From;
+        int Index;
+        const Archetype::Edge* Edge;
+    };
+    void InstantiateGroup(std::span<const Entity> group, std::span<const InstanceSource> sources, std::span<Entity> clones);
 
     std::vector<EntityRecord> _records;
     std::vector<int32_t> _freeIndices;
