@@ -7,6 +7,7 @@
 #include <numbers>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/ecs/TransformComponents.h"
@@ -398,6 +399,43 @@ TEST(SpatialHashGrid, OffersEveryNearPointExactlyOnce) {
                 }
             }
             for (int item : offered) ASSERT_EQ(offered.count(item), 1u);
+        }
+    }
+}
+
+// The wider visits large agents make among small cells: every point within `rings` cell sizes is
+// offered exactly once, in spreads dense, thin (rows longer than the table) and narrow (rows so
+// short that the rows of one visit overlap in the table).
+TEST(SpatialHashGrid, OffersEveryPointWithinSeveralRingsExactlyOnce) {
+    struct Case {
+        const char* name;
+        float spreadX, spreadZ;
+    };
+    const Case cases[] = {{"dense", 8.0f, 8.0f}, {"spread thin", 300.0f, 300.0f}, {"narrow", 1.5f, 60.0f}};
+    for (const Case& c : cases) {
+        for (int rings = 1; rings <= SpatialHashGrid::MaxRings; ++rings) {
+            SCOPED_TRACE(std::string(c.name) + ", rings " + std::to_string(rings));
+            std::mt19937 random(9);
+            std::uniform_real_distribution<float> placeX(-c.spreadX, c.spreadX), placeZ(-c.spreadZ, c.spreadZ);
+            std::vector<float> x, z;
+            for (int i = 0; i < 400; ++i) {
+                x.push_back(placeX(random));
+                z.push_back(placeZ(random));
+            }
+            SpatialHashGrid grid;
+            grid.Build(x, z, 0.5f);
+            const float reach = 0.5f * float(rings);
+            for (size_t q = 0; q < x.size(); q += 7) {
+                std::multiset<int> offered;
+                grid.ForEachRunWithin(x[q], z[q], rings, [&](int begin, int end) {
+                    for (int k = begin; k < end; ++k) offered.insert(grid.Items()[size_t(k)]);
+                });
+                for (size_t p = 0; p < x.size(); ++p) {
+                    const float dx = x[p] - x[q], dz = z[p] - z[q];
+                    if (dx * dx + dz * dz <= reach * reach) ASSERT_EQ(offered.count(int(p)), 1u) << "query " << q << ", point " << p;
+                }
+                for (int item : offered) ASSERT_EQ(offered.count(item), 1u);
+            }
         }
     }
 }
