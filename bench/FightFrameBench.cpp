@@ -14,6 +14,7 @@
 
 #include "bench/EnemyCrowd.h"
 #include "bench/TemporaryPreferences.h"
+#include "game/FightReport.h"
 #include "game/GameTypes.h"
 #include "game/app/GameSession.h"
 #include "game/components/CombatComponents.h"
@@ -67,6 +68,30 @@ void FightFrame(benchmark::State& state) {
     state.counters["enemies"] = double(LiveEnemies(manager));
     session.reset();
 }
+
+// The headless run's fight report (wave, enemies, closest two, mean distance) beside the crowd.
+void FightReportRead(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    tbb::global_control threads(tbb::global_control::max_allowed_parallelism, size_t(state.range(1)));
+    TemporaryPreferences preferences;
+    RegisterGameTypes();
+    auto session = std::make_unique<GameSession>(true);
+    session->UseSeed(14);
+    session->Load("Game");
+    for (int i = 0; i < kWarmUpFrames; ++i) session->Loop.RunFrame(kFrame);
+    Ecs::EntityManager& manager = session->World.EntityManager();
+    EnemyCrowd crowd(manager);
+    crowd.Spawn(int(state.range(0)) - LiveEnemies(manager));
+    // A few frames spread the spawned crowd as a fight would.
+    for (int i = 0; i < 30; ++i) session->Loop.RunFrame(kFrame);
+    for (auto _ : state) benchmark::DoNotOptimize(FightReport::Read(manager));
+    state.counters["enemies"] = double(LiveEnemies(manager));
+    session.reset();
+}
+
+BENCHMARK(FightReportRead)->Name("BM_FightReport")->ArgNames({"enemies", "threads"})
+    ->Args({50'000, 1})->Args({50'000, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(FightFrame)->Name("BM_FightFrame")->ArgNames({"enemies", "threads"})
     ->Args({1'000, 1})->Args({1'000, 8})->Args({10'000, 1})->Args({10'000, 8})->Args({50'000, 1})->Args({50'000, 8})

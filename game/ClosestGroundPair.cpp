@@ -18,17 +18,29 @@ namespace {
 float GroundDistance(const float3& a, const float3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // The closest pair among those the grid offers each other, which holds every pair nearer than
-// the cell size.
+// the cell size. Squares are compared first; only a pair that may beat the best so far has its
+// distance taken the exact way, so the answer is the one checking every pair with it gives.
 float ClosestOffered(const Navigation::SpatialHashGrid& grid, std::span<const float3> points) {
     const auto items = grid.Items();
     return tbb::parallel_reduce(
         tbb::blocked_range<size_t>(0, points.size(), 1024), std::numeric_limits<float>::infinity(),
         [&](const tbb::blocked_range<size_t>& range, float best) {
+            // A square that no pair closer than the best so far exceeds.
+            float bound = std::isfinite(best) ? best * best * 1.0001f + std::numeric_limits<float>::min()
+                                              : std::numeric_limits<float>::infinity();
             for (size_t i = range.begin(); i != range.end(); ++i) {
-                grid.ForEachNearbyRun(points[i].x, points[i].z, [&](int32_t begin, int32_t end) {
+                const float3& p = points[i];
+                grid.ForEachNearbyRun(p.x, p.z, [&](int32_t begin, int32_t end) {
                     for (int32_t k = begin; k < end; ++k) {
                         const size_t j = size_t(items[size_t(k)]);
-                        if (j > i) best = std::min(best, GroundDistance(points[i], points[j]));
+                        if (j <= i) continue;
+                        const float dx = p.x - points[j].x, dz = p.z - points[j].z;
+                        if (!(dx * dx + dz * dz <= bound)) continue;
+                        const float distance = GroundDistance(p, points[j]);
+                        if (distance < best) {
+                            best = distance;
+                            bound = distance * distance * 1.0001f + std::numeric_limits<float>::min();
+                        }
                     }
                 });
             }
@@ -51,10 +63,10 @@ float ClosestGroundPair(std::span<const float3> points) {
         minZ = std::min(minZ, z[i]);
         maxZ = std::max(maxZ, z[i]);
     }
-    // Cells about as wide as the points' mean spacing hold a few points each, and the closest pair
+    // Cells half as wide as the points' mean spacing hold a point or two each, and the closest pair
     // is almost always nearer than that; when it is not, the cells grow until it is.
     const double area = double(maxX - minX) * double(maxZ - minZ);
-    float cell = float(std::sqrt(area / double(points.size())));
+    float cell = 0.5f * float(std::sqrt(area / double(points.size())));
     if (!(cell > 1e-4f) || !std::isfinite(cell)) cell = 1.0f;
     const float extent = std::max(maxX - minX, maxZ - minZ);
     Navigation::SpatialHashGrid grid;
