@@ -100,6 +100,8 @@ public:
     bool HasNonTrivial() const { return !_nonTrivial.empty(); }
     // Holds a linked entity group, so destroying or copying one of its entities reaches others.
     bool HasLinkedGroup() const { return _hasLinkedGroup; }
+    // Destroying one of its entities frees just that entity: no linked group, no remains.
+    bool IsPlainToDestroy() const { return !_hasLinkedGroup && !_hasCleanup && !_isRemains; }
 
     // Reserves a slot for `entity`; its columns are left unconstructed and its enabled bits set.
     inline std::pair<Chunk*, int> Allocate(Entity entity);

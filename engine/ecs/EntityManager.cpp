@@ -249,10 +249,9 @@ void EntityManager::DestroyEntities(std::span<const Entity> entities) {
         EntityRecord& record = _records[size_t(e.Index)];
         if (!record.InChunk || record.Version != e.Version) continue;
         CheckStructural("DestroyEntity");
-        const Archetype* archetype = record.InChunk->Owner;
         // Entities that reach others (linked groups) or leave remains go the one-at-a-time way,
         // after the slots gathered so far are gone, so that they see the world as it would be.
-        if (archetype->HasLinkedGroup() || archetype->HasCleanup() || archetype->IsRemains()) {
+        if (!record.InChunk->Owner->IsPlainToDestroy()) {
             FlushPending();
             DestroyEntity(e);
             continue;
@@ -272,7 +271,7 @@ void EntityManager::MarkDying(Entity entity, EntityRecord& record) {
     const int index = record.IndexInChunk;
     pending.Dying.Words[index >> 6] |= 1ull << (index & 63);
     ++pending.Count;
-    chunk->Owner->DestroyValues(*chunk, index);
+    if (chunk->Owner->HasNonTrivial()) chunk->Owner->DestroyValues(*chunk, index);
     record.InChunk = nullptr;
     record.IndexInChunk = 0;
     ++record.Version;
