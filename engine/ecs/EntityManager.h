@@ -6,7 +6,6 @@
 // structure through an EntityCommandBuffer instead.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <span>
 #include <string>

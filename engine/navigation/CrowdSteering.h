@@ -169,7 +169,7 @@ inline float2 DesiredVelocity(float2 seek, const Avoidance& avoidance, float spe
     float2 push = avoidance.Push() * (1.0f / SeparationTime);
     const float pushSq = glm::dot(push, push);
     if (pushSq > speed * speed) push *= speed / std::sqrt(pushSq);
-    const float left = speed - std::sqrt(glm::dot(push, push));
+    const float left = std::max(0.0f, speed - std::sqrt(glm::dot(push, push)));
     float2 limited = avoidance.Limit(seek);
     const float limitedSq = glm::dot(limited, limited);
     if (limitedSq > left * left) limited *= left / std::sqrt(limitedSq);
