@@ -1,5 +1,5 @@
-// Structural changes on 1M entities: create with two components, destroy, and add then remove a
-// third component. Each timed iteration starts from a freshly built world; building and tearing it
+// Structural changes on 1M entities: create with two components (in one batch call, and one call
+// per entity), destroy, and add then remove a third component. Each timed iteration starts from a freshly built world; building and tearing it
 // down is left out of the timing.
 //
 // The add/remove baseline keeps the two archetypes as two sets of vectors plus a location per
@@ -25,6 +25,20 @@ void CreateEcs(benchmark::State& state) {
         auto manager = std::make_unique<EntityManager>();
         state.ResumeTiming();
         manager->CreateEntities(BodyTypeSpan(), kEntities);
+        state.PauseTiming();
+        manager.reset();
+        state.ResumeTiming();
+    }
+    SetEntityRate(state, kEntities);
+}
+
+// One CreateEntity call per entity, as gameplay code makes them.
+void CreateOneEcs(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto manager = std::make_unique<EntityManager>();
+        state.ResumeTiming();
+        for (int i = 0; i < kEntities; ++i) benchmark::DoNotOptimize(manager->CreateEntity(BodyTypeSpan()));
         state.PauseTiming();
         manager.reset();
         state.ResumeTiming();
@@ -177,6 +191,7 @@ void AddRemoveBaseline(benchmark::State& state) {
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Create_Ecs/1M", CreateEcs)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Create_Baseline/1M", CreateBaseline)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_CreateOne_Ecs/1M", CreateOneEcs)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Destroy_Ecs/1M", DestroyEcs)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Destroy_Baseline/1M", DestroyBaseline)->UseRealTime();
     benchmark::RegisterBenchmark("BM_AddRemove_Ecs/1M", AddRemoveEcs)->UseRealTime();

@@ -1,4 +1,4 @@
-// One whole frame of a fight beside a crowd of 10k and 50k enemies: every system of the world and
+// One whole frame of a fight beside a crowd of 1k, 10k and 50k enemies: every system of the world and
 // every script of the Game scene (the player's limbs attacking, scene physics, tweens, sound and
 // particles through a silent, undrawn session), as a headless run has it; only drawing is left
 // out. The enemies are the spawn list's own kinds on the ring around the player. Time is per frame
@@ -17,6 +17,7 @@
 
 #include "bench/EnemyCrowd.h"
 #include "bench/TemporaryPreferences.h"
+#include "game/FightReport.h"
 #include "game/GameTypes.h"
 #include "game/app/GameSession.h"
 #include "game/components/CombatComponents.h"
@@ -67,6 +68,8 @@ void FightFrame(benchmark::State& state, bool allSkills) {
     TemporaryPreferences preferences;
     RegisterGameTypes();
     auto session = std::make_unique<GameSession>(true);
+    // The same bake on every run, so that runs compare.
+    session->UseSeed(14);
     session->Load("Game");
     // A crowd this size brings a level-up every few seconds, and each would halt the world until
     // a pick: the frames measured are the fight's, so level-ups go unanswered and unhalted.
@@ -102,8 +105,32 @@ void FightFrame(benchmark::State& state, bool allSkills) {
     session.reset();
 }
 
+// The headless run's fight report (wave, enemies, closest two, mean distance) beside the crowd.
+void FightReportRead(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    tbb::global_control threads(tbb::global_control::max_allowed_parallelism, size_t(state.range(1)));
+    TemporaryPreferences preferences;
+    RegisterGameTypes();
+    auto session = std::make_unique<GameSession>(true);
+    session->UseSeed(14);
+    session->Load("Game");
+    for (int i = 0; i < kWarmUpFrames; ++i) session->Loop.RunFrame(kFrame);
+    Ecs::EntityManager& manager = session->World.EntityManager();
+    EnemyCrowd crowd(manager);
+    crowd.Spawn(int(state.range(0)) - LiveEnemies(manager));
+    // A few frames spread the spawned crowd as a fight would.
+    for (int i = 0; i < 30; ++i) session->Loop.RunFrame(kFrame);
+    for (auto _ : state) benchmark::DoNotOptimize(FightReport::Read(manager));
+    state.counters["enemies"] = double(LiveEnemies(manager));
+    session.reset();
+}
+
+BENCHMARK(FightReportRead)->Name("BM_FightReport")->ArgNames({"enemies", "threads"})
+    ->Args({50'000, 1})->Args({50'000, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK_CAPTURE(FightFrame, NoSkills, false)->Name("BM_FightFrame")->ArgNames({"enemies", "threads"})
-    ->Args({10'000, 1})->Args({10'000, 8})->Args({50'000, 1})->Args({50'000, 8})
+    ->Args({1'000, 1})->Args({1'000, 8})->Args({10'000, 1})->Args({10'000, 8})->Args({50'000, 1})->Args({50'000, 8})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(FightFrame, AllSkills, true)->Name("BM_FightFrameAllSkills")->ArgNames({"enemies", "threads"})
     ->Args({10'000, 1})->Args({10'000, 8})->Args({50'000, 1})->Args({50'000, 8})

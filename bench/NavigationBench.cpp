@@ -11,9 +11,19 @@
 //                                                   cells to index vectors rebuilt every frame
 //
 // Items are agents steered, so items_per_second / agents is frames per second.
+//
+//   BM_CrowdRing/agents:N/threads:T  how a crowd spreads: N agents of the fight's small kind put at
+//                                    random on the ring 14 to 24 units around a target they all
+//                                    head for, stepped 600 frames; the time is the mean frame, and
+//                                    the counters say how the crowd stands at the end (pairs more
+//                                    than 10% of a contact deep, the share of agents in such a
+//                                    pair, the closest pair as a share of its contact, the mean
+//                                    distance to the target)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -30,6 +40,7 @@
 #include "engine/navigation/AgentSettings.h"
 #include "engine/navigation/CrowdSteering.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
+#include "engine/navigation/SpatialHashGrid.h"
 
 namespace Velmora::Bench {
 namespace {
@@ -126,6 +137,89 @@ void CrowdSteeringNavigation(benchmark::State& state) {
     SetEntityRate(state, count);
 }
 
+// --- A crowd spreading from the ring --------------------------------------------------------------
+
+constexpr int kRingFrames = 600;
+
+AgentSettings SmallKind() { return AgentSettings{{}, 3.2f, 12.0f, 540.0f, 0.9f, 0.35f}; }
+
+struct RingQuality {
+    int DeepPairs = 0;
+    int AgentsInDeepPairs = 0;
+    float Closest = 0.0f;  // the closest pair's distance over its contact
+    float MeanDistance = 0.0f;
+};
+
+RingQuality MeasureRing(EntityManager& manager, const std::vector<Entity>& agents) {
+    std::vector<float> x, z, radius;
+    for (const Entity agent : agents) {
+        const float3 p = manager.GetComponentData<LocalTransform>(agent).Position;
+        x.push_back(p.x);
+        z.push_back(p.z);
+        radius.push_back(manager.GetComponentData<AgentSettings>(agent).Radius);
+    }
+    const float largest = *std::max_element(radius.begin(), radius.end());
+    Navigation::SpatialHashGrid grid;
+    grid.Build(x, z, 2.0f * largest);
+    RingQuality quality;
+    quality.Closest = std::numeric_limits<float>::max();
+    std::vector<uint8_t> deep(agents.size(), 0);
+    double sum = 0.0;
+    for (size_t i = 0; i < agents.size(); ++i) {
+        sum += std::hypot(x[i], z[i]);
+        grid.ForEachNearbyRun(x[i], z[i], [&](int32_t begin, int32_t end) {
+            for (int32_t k = begin; k < end; ++k) {
+                const size_t j = size_t(grid.Items()[size_t(k)]);
+                if (j <= i) continue;
+                const float contact = radius[i] + radius[j];
+                const float distance = std::hypot(x[i] - x[j], z[i] - z[j]);
+                if (distance >= contact * 4.0f) continue;
+                quality.Closest = std::min(quality.Closest, distance / contact);
+                if (distance < 0.9f * contact) {
+                    ++quality.DeepPairs;
+                    deep[i] = deep[j] = 1;
+                }
+            }
+        });
+    }
+    quality.AgentsInDeepPairs = int(std::count(deep.begin(), deep.end(), 1));
+    quality.MeanDistance = float(sum / double(agents.size()));
+    return quality;
+}
+
+void CrowdRing(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const ThreadLimit limit(state.range(1));
+    for (auto _ : state) {
+        CrowdWorld world;
+        world.Simulation.AddSystem<Navigation::CrowdSteeringSystem>();
+        EntityManager& manager = world.Simulation.EntityManager();
+        const TypeIndex types[] = {TypeOf<LocalTransform>(), TypeOf<AgentBody>(), TypeOf<AgentSettings>()};
+        manager.CreateEntities(types, count, &world.Agents);
+        std::mt19937 random(1234);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        for (const Entity agent : world.Agents) {
+            // Uniform over the ring's area.
+            const float radius = std::sqrt(14.0f * 14.0f + (24.0f * 24.0f - 14.0f * 14.0f) * unit(random));
+            const float angle = 2.0f * std::numbers::pi_v<float> * unit(random);
+            manager.SetComponentData(agent, LocalTransform::FromPosition(float3(radius * std::cos(angle), 0.0f, radius * std::sin(angle))));
+            AgentBody body;
+            body.SetDestination(float3(0.0f));
+            manager.SetComponentData(agent, body);
+            manager.SetComponentData(agent, SmallKind());
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kRingFrames; ++frame) world.Step();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds / kRingFrames);
+        const RingQuality quality = MeasureRing(manager, world.Agents);
+        state.counters["deep_pairs"] = double(quality.DeepPairs);
+        state.counters["deep_agents_pct"] = 100.0 * double(quality.AgentsInDeepPairs) / double(count);
+        state.counters["closest_of_contact"] = double(quality.Closest);
+        state.counters["mean_distance"] = double(quality.MeanDistance);
+    }
+}
+
 // --- Baseline ------------------------------------------------------------------------------------
 
 struct NaiveAgent {
@@ -217,6 +311,16 @@ BENCHMARK(CrowdSteeringNavigation)
     ->ArgsProduct({{10'000, 50'000}, {1, 8}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(CrowdRing)
+    ->Name("BM_CrowdRing")
+    ->ArgNames({"agents", "threads"})
+    ->Args({1'000, 8})
+    ->Args({10'000, 1})
+    ->Args({10'000, 8})
+    ->Args({50'000, 8})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdSteeringBaseline)
     ->Name("BM_CrowdSteering_Baseline")
     ->ArgNames({"agents"})

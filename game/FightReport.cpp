@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ecs/TransformComponents.h"
+#include "game/ClosestGroundPair.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/EnemyComponents.h"
 #include "game/components/PlayerComponents.h"
@@ -39,11 +40,8 @@ std::optional<FightReport> FightReport::Read(Ecs::EntityManager& manager) {
     for (size_t kind = 0; kind < byKind.size(); ++kind)
         if (byKind[kind] > 0) report.EnemiesByKind.emplace_back(Enums::SkillParticleType(kind), byKind[kind]);
 
-    // A few thousand enemies at most in a report, so every pair is cheap enough.
-    float closest = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i < enemies.size(); ++i)
-        for (size_t j = i + 1; j < enemies.size(); ++j) closest = std::min(closest, GroundDistance(enemies[i], enemies[j]));
-    report.ClosestEnemies = enemies.size() > 1 ? closest : 0.0f;
+
+    report.ClosestEnemies = ClosestGroundPair(enemies);
 
     const Ecs::EntityQuery targets = manager.CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<TargetTag, Ecs::LocalTransform>());
     if (targets.CalculateEntityCount() == 1 && !enemies.empty()) {

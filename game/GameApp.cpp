@@ -90,6 +90,7 @@ int RunGame(const App::AppOptions& options) {
     if (!options.InputScript.empty()) script = Input::InputScript::Load(options.InputScript);
 
     GameSession session(options.Headless);
+    if (options.Seed) session.UseSeed(*options.Seed);
     Ecs::World& world = session.World;
     App::FrameLoop& loop = session.Loop;
     GameServices& services = session.Services;

@@ -15,6 +15,14 @@ int ParseCount(const std::string& option, const std::string& text, int minimum) 
     return value;
 }
 
+uint32_t ParseSeed(const std::string& option, const std::string& text) {
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument(option + " needs a whole number from 0 to 4294967295, not '" + text + "'");
+    return value;
+}
+
 }  // namespace
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
@@ -39,6 +47,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (!known) throw std::invalid_argument("--log-level must be trace, debug, info, warn, error or off, not '" + options.LogLevel + "'");
         } else if (arg == "--prefs") options.PrefsPath = value();
         else if (arg == "--input-script") options.InputScript = value();
+        else if (arg == "--seed") options.Seed = ParseSeed(arg, value());
         else throw std::invalid_argument("unknown option '" + arg + "'");
     }
     return options;

@@ -9,8 +9,11 @@
 //   --prefs PATH          the preference store file (else $VELMORA_PREFS, else the user's data folder)
 //   --input-script FILE   replay the timed input in FILE (keys, gamepad, mouse, touch; see
 //                         engine/input/InputScript.h and docs/input-scripts.md)
+//   --seed N              bake with seeds drawn from N (0 to 4294967295), so that a run can be
+//                         repeated exactly; without it every run gets fresh seeds
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@ struct AppOptions {
     std::string PrefsPath;
     std::string Screenshot;
     std::string InputScript;
+    std::optional<uint32_t> Seed;
 
     // Throws std::invalid_argument naming the option that is wrong.
     static AppOptions Parse(const std::vector<std::string>& args);

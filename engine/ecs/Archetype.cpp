@@ -15,14 +15,8 @@ constexpr size_t MaskBytes = sizeof(uint64_t) * Chunk::MaskWords;
 
 size_t AlignUp(size_t value, size_t alignment) { return (value + alignment - 1) & ~(alignment - 1); }
 
-void Relocate(const TypeInfo& info, void* dst, void* src) {
-    if (info.Kind == StorageKind::Managed && !info.IsTrivial()) {
-        info.MoveConstruct(dst, src);
-        info.Destroy(src);
-    } else {
-        std::memcpy(dst, src, info.Size);
-    }
-}
+bool NeedsMoveCalls(const TypeInfo& info) { return info.Kind == StorageKind::Managed && !info.IsTrivial(); }
+
 
 }  // namespace
 
@@ -33,7 +27,7 @@ Archetype::Archetype(std::vector<TypeIndex> sortedTypes) : _types(std::move(sort
     _strides.resize(_types.size());
     _enableSlots.assign(_types.size(), -1);
 
-    size_t bytesPerEntity = sizeof(Entity);
+    size_t bytesPerEntity = 0;
     // Worst-case padding: before each column, before the masks, and at the end of the chunk.
     size_t padding = 16;
     for (size_t i = 0; i < _types.size(); ++i) {
@@ -51,31 +45,37 @@ Archetype::Archetype(std::vector<TypeIndex> sortedTypes) : _types(std::move(sort
         if (info.IsCleanup) _hasCleanup = true;
         if (type == TypeOf<TemplateTag>()) _isTemplate = true;
         if (type == TypeOf<RemainsTag>()) _isRemains = true;
+        if (type == TypeOf<LinkedEntityGroup>()) _hasLinkedGroup = true;
     }
 
     padding += _chunkAlignment;
     const size_t overhead = padding + MaskBytes * size_t(_enableableCount);
-    const size_t fit = Chunk::TargetBytes > overhead ? (Chunk::TargetBytes - overhead) / bytesPerEntity : 1;
+    const size_t perEntity = std::max<size_t>(bytesPerEntity, 1);
+    const size_t fit = Chunk::TargetBytes > overhead ? (Chunk::TargetBytes - overhead) / perEntity : 1;
     _chunkCapacity = int(std::clamp<size_t>(fit, 1, Chunk::MaxEntities));
 
-    size_t offset = sizeof(Entity) * size_t(_chunkCapacity);
+    size_t offset = 0;
     for (size_t i = 0; i < _types.size(); ++i) {
         const TypeInfo& info = TypeManager::GetInfo(_types[i]);
         if (info.IsTag()) continue;
         offset = AlignUp(offset, std::max<size_t>(info.Alignment, 16));
         _columnOffsets[i] = uint32_t(offset);
         offset += size_t(info.Size) * size_t(_chunkCapacity);
+        _relocations.push_back({_columnOffsets[i], _columnOffsets[i], info.Size, NeedsMoveCalls(info) ? &info : nullptr});
+        _constructions.push_back({0, _columnOffsets[i], info.Size, &info});
+        if (info.RemapEntities) _remapColumns.push_back({_columnOffsets[i], info.Size, info.RemapEntities});
     }
     offset = AlignUp(offset, 16);
     _enabledOffset = uint32_t(offset);
     offset += MaskBytes * size_t(_enableableCount);
-    _chunkBytes = AlignUp(offset, _chunkAlignment);
+    _chunkBytes = AlignUp(std::max<size_t>(offset, 1), _chunkAlignment);
 }
 
 Archetype::~Archetype() {
     for (Chunk* chunk : _chunks) {
         for (int i = 0; i < chunk->Count; ++i) DestroyValues(*chunk, i);
         std::free(chunk->Data);
+        std::free(chunk->Ids);
         delete chunk;
     }
 }
@@ -85,7 +85,10 @@ Chunk* Archetype::NewChunk() {
     chunk->Owner = this;
     chunk->Capacity = _chunkCapacity;
     chunk->Data = static_cast<std::byte*>(std::aligned_alloc(_chunkAlignment, _chunkBytes));
-    if (!chunk->Data) {
+    chunk->Ids = static_cast<Entity*>(std::malloc(sizeof(Entity) * size_t(_chunkCapacity)));
+    if (!chunk->Data || !chunk->Ids) {
+        std::free(chunk->Data);
+        std::free(chunk->Ids);
         delete chunk;
         throw std::bad_alloc();
     }
@@ -109,16 +112,28 @@ void Archetype::ReleaseChunk(Chunk* chunk) {
         _withRoom.pop_back();
     }
     std::free(chunk->Data);
+    std::free(chunk->Ids);
     delete chunk;
 }
 
-std::pair<Chunk*, int> Archetype::Allocate(Entity entity) {
+void Archetype::LeaveRoom(Chunk& chunk) {
+    chunk.RoomIndex = int(_withRoom.size());
+    _withRoom.push_back(&chunk);
+}
+
+Archetype::Run Archetype::AllocateRun(int wanted) {
     Chunk* chunk = _withRoom.empty() ? NewChunk() : _withRoom.back();
-    const int index = chunk->Count++;
-    chunk->Entities()[index] = entity;
+    const int first = chunk->Count;
+    const int count = std::clamp(chunk->Capacity - first, 1, std::max(wanted, 1));
+    chunk->Count += count;
     for (int slot = 0; slot < _enableableCount; ++slot) {
-        auto* words = reinterpret_cast<uint64_t*>(chunk->Data + _enabledOffset) + size_t(Chunk::MaskWords) * size_t(slot);
-        words[index >> 6] |= 1ull << (index & 63);
+        uint64_t* words = EnabledWordsBySlot(*chunk, slot);
+        for (int i = first; i < first + count;) {
+            const int bit = i & 63;
+            const int span = std::min(64 - bit, first + count - i);
+            words[i >> 6] |= (span == 64 ? ~0ull : ((1ull << span) - 1)) << bit;
+            i += span;
+        }
     }
     if (chunk->IsFull()) {
         Chunk* lastRoom = _withRoom.back();
@@ -127,8 +142,13 @@ std::pair<Chunk*, int> Archetype::Allocate(Entity entity) {
         _withRoom.pop_back();
         chunk->RoomIndex = -1;
     }
-    ++_entityCount;
-    return {chunk, index};
+    _entityCount += count;
+    return {chunk, first, count};
+}
+
+void Archetype::ConstructDefaults(Chunk& chunk, int first, int count) const {
+    for (const Transfer::Column& column : _constructions)
+        column.Info->DefaultConstructMany(chunk.Data + column.To + size_t(first) * column.Size, count);
 }
 
 void Archetype::DestroyValues(Chunk& chunk, int index) {
@@ -138,83 +158,43 @@ void Archetype::DestroyValues(Chunk& chunk, int index) {
     }
 }
 
-Entity Archetype::RemoveHole(Chunk& chunk, int index) {
-    const int last = chunk.Count - 1;
-    Entity moved = Entity::Null();
-    if (index != last) {
-        for (size_t pos = 0; pos < _types.size(); ++pos) {
-            const uint32_t stride = _strides[pos];
-            if (stride == 0) continue;
-            std::byte* column = Column(chunk, int(pos));
-            Relocate(TypeManager::GetInfo(_types[pos]), column + size_t(index) * stride, column + size_t(last) * stride);
-        }
-        moved = chunk.Entities()[last];
-        chunk.Entities()[index] = moved;
-    }
-    for (int slot = 0; slot < _enableableCount; ++slot) {
-        auto* words = reinterpret_cast<uint64_t*>(chunk.Data + _enabledOffset) + size_t(Chunk::MaskWords) * size_t(slot);
-        const bool lastBit = (words[last >> 6] >> (last & 63)) & 1u;
-        words[last >> 6] &= ~(1ull << (last & 63));
-        if (index != last) {
-            if (lastBit) words[index >> 6] |= 1ull << (index & 63);
-            else words[index >> 6] &= ~(1ull << (index & 63));
-        }
-    }
-    --chunk.Count;
-    --_entityCount;
-    if (chunk.Count == 0) {
-        ReleaseChunk(&chunk);
-    } else if (chunk.RoomIndex < 0) {
-        chunk.RoomIndex = int(_withRoom.size());
-        _withRoom.push_back(&chunk);
-    }
-    return moved;
-}
-
-void Archetype::MoveValuesTo(Chunk& from, int fromIndex, const Archetype& to, Chunk& dst, int dstIndex) {
+Archetype::Transfer Archetype::PlanMoveTo(const Archetype& to) const {
+    Transfer plan;
     for (size_t pos = 0; pos < to._types.size(); ++pos) {
         const TypeIndex type = to._types[pos];
         const TypeInfo& info = TypeManager::GetInfo(type);
         const int srcPos = IndexOf(type);
-        std::byte* target = info.IsTag() ? nullptr : to.Column(dst, int(pos)) + size_t(dstIndex) * info.Size;
         if (srcPos >= 0) {
-            if (target) Relocate(info, target, Column(from, srcPos) + size_t(fromIndex) * info.Size);
-            if (info.IsEnableable) {
-                const bool on = (EnabledWords(from, srcPos)[fromIndex >> 6] >> (fromIndex & 63)) & 1u;
-                uint64_t* words = to.EnabledWords(dst, int(pos));
-                if (!on) words[dstIndex >> 6] &= ~(1ull << (dstIndex & 63));
-            }
-        } else if (target) {
-            info.DefaultConstruct(target);
+            if (!info.IsTag())
+                plan.Shared.push_back({_columnOffsets[size_t(srcPos)], to._columnOffsets[pos], info.Size, NeedsMoveCalls(info) ? &info : nullptr});
+            if (info.IsEnableable) plan.Bits.push_back({_enableSlots[size_t(srcPos)], to._enableSlots[pos]});
+        } else if (!info.IsTag()) {
+            plan.Constructed.push_back({0, to._columnOffsets[pos], info.Size, &info, info.DefaultValue});
         }
     }
     for (size_t pos = 0; pos < _types.size(); ++pos) {
         if (to.Has(_types[pos])) continue;
         const TypeInfo& info = TypeManager::GetInfo(_types[pos]);
-        if (info.Destroy) info.Destroy(Column(from, int(pos)) + size_t(fromIndex) * info.Size);
+        if (info.Destroy) plan.Destroyed.push_back({_columnOffsets[pos], 0, info.Size, &info});
     }
+    return plan;
 }
 
-void Archetype::CopyValuesTo(Chunk& from, int fromIndex, const Archetype& to, Chunk& dst, int dstIndex) const {
+Archetype::Transfer Archetype::PlanCopyTo(const Archetype& to) const {
+    Transfer plan;
     for (size_t pos = 0; pos < to._types.size(); ++pos) {
         const TypeIndex type = to._types[pos];
         const TypeInfo& info = TypeManager::GetInfo(type);
         const int srcPos = IndexOf(type);
-        std::byte* target = info.IsTag() ? nullptr : to.Column(dst, int(pos)) + size_t(dstIndex) * info.Size;
-        if (srcPos < 0) {
-            if (target) info.DefaultConstruct(target);
-            continue;
-        }
-        if (target) {
-            const std::byte* source = Column(from, srcPos) + size_t(fromIndex) * info.Size;
-            if (info.IsTrivial()) std::memcpy(target, source, info.Size);
-            else info.CopyConstruct(target, source);
-        }
-        if (info.IsEnableable) {
-            const bool on = (EnabledWords(from, srcPos)[fromIndex >> 6] >> (fromIndex & 63)) & 1u;
-            if (!on) to.EnabledWords(dst, int(pos))[dstIndex >> 6] &= ~(1ull << (dstIndex & 63));
+        if (srcPos >= 0) {
+            if (!info.IsTag())
+                plan.Shared.push_back({_columnOffsets[size_t(srcPos)], to._columnOffsets[pos], info.Size, info.IsTrivial() ? nullptr : &info});
+            if (info.IsEnableable) plan.Bits.push_back({_enableSlots[size_t(srcPos)], to._enableSlots[pos]});
+        } else if (!info.IsTag()) {
+            plan.Constructed.push_back({0, to._columnOffsets[pos], info.Size, &info, info.DefaultValue});
         }
     }
+    return plan;
 }
 
 }  // namespace Velmora::Ecs

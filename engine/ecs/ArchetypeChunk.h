@@ -48,6 +48,14 @@ public:
         else word.fetch_and(~bit, std::memory_order_relaxed);
     }
 
+    // The enabled bits of one enableable type, bit i of word i / 64 standing for entity i, for a
+    // chunk job that sets many at once. Plain words: only the job that owns the chunk may write
+    // them, and nothing else may write that type's bits in the chunk meanwhile.
+    template <Enableable T>
+    std::span<uint64_t> GetEnabledWords() const {
+        return {_archetype->EnabledWords(*_chunk, PositionOf<T>()), size_t(Chunk::MaskWords)};
+    }
+
     Archetype& GetArchetype() const { return *_archetype; }
     Chunk& GetChunk() const { return *_chunk; }
 

@@ -56,7 +56,10 @@ struct BufferHeader {
         if (capacity <= Capacity) return;
         int grown = Capacity > 0 ? Capacity * 2 : 8;
         if (grown < capacity) grown = capacity;
-        auto* heap = static_cast<std::byte*>(std::aligned_alloc(InlineAlignment, RoundUp(elementSize * size_t(grown))));
+        // malloc already aligns for every fundamental type, which covers the inline alignment.
+        auto* heap = static_cast<std::byte*>(alignof(std::max_align_t) >= InlineAlignment
+                                                 ? std::malloc(RoundUp(elementSize * size_t(grown)))
+                                                 : std::aligned_alloc(InlineAlignment, RoundUp(elementSize * size_t(grown))));
         if (!heap) throw std::bad_alloc();
         if (Length > 0) std::memcpy(heap, Data(), elementSize * size_t(Length));
         std::free(Heap);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <new>
 #include <thread>
 #include <unordered_set>
 
@@ -12,47 +15,81 @@ namespace Velmora::Ecs {
 
 namespace {
 
-struct Header {
-    uint32_t Size;
-    EntityCommandBuffer::Command Kind;
-    uint8_t Flag;
-    uint16_t Unused;
-    TypeIndex Type;
-    Entity Target;
-    int32_t Count;        // elements in the payload (types or buffer elements)
-    int32_t Placeholder;  // for creation commands: the placeholder's number in its chain
-};
-constexpr uint32_t HeaderSize = 32;
-static_assert(sizeof(Header) <= HeaderSize);
+using Header = EntityCommandBuffer::RecordHeader;
+constexpr uint32_t HeaderSize = 16;
+static_assert(sizeof(Header) == HeaderSize);
+static_assert(TypeManager::MaxTypes <= INT16_MAX, "type indices are stored in 16 bits");
+constexpr uint8_t EnabledFlag = Header::EnabledFlag;
+constexpr uint8_t OutOfLineFlag = Header::OutOfLineFlag;
 
-uint32_t RecordSize(uint32_t payload) { return (HeaderSize + payload + 15u) & ~15u; }
+uint32_t RecordSize(uint32_t inlinePayload) { return (HeaderSize + inlinePayload + 15u) & ~15u; }
+
+bool HasPrefix(EntityCommandBuffer::Command command) {
+    using C = EntityCommandBuffer::Command;
+    return command == C::CreateEntity || command == C::Instantiate || command == C::AddManaged;
+}
+
+// Blocks go back to this pool when their buffer dies; a bounded number of free blocks is kept.
+class BlockPool {
+public:
+    static constexpr uint32_t BlockBytes = EntityCommandBuffer::Chain::BlockBytes;
+    static constexpr size_t MaxKept = 512;
+
+    std::byte* Take() {
+        {
+            std::lock_guard lock(_mutex);
+            if (!_free.empty()) {
+                std::byte* block = _free.back();
+                _free.pop_back();
+                return block;
+            }
+        }
+        auto* block = static_cast<std::byte*>(std::aligned_alloc(16, BlockBytes));
+        if (!block) throw std::bad_alloc();
+        return block;
+    }
+    void Give(std::byte* block) {
+        {
+            std::lock_guard lock(_mutex);
+            if (_free.size() < MaxKept) {
+                _free.push_back(block);
+                return;
+            }
+        }
+        std::free(block);
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::byte*> _free;
+};
+
+// Never destroyed: buffers living in static storage may give their blocks back at exit.
+BlockPool& Pool() {
+    static BlockPool* pool = new BlockPool();
+    return *pool;
+}
 
 std::atomic<uint64_t> nextBufferId{1};
 
-struct ThreadCache {
-    uint64_t Owner = 0;
-    void* Chain = nullptr;
-};
-thread_local ThreadCache threadCache;
-
 }  // namespace
 
-struct EntityCommandBuffer::Chain {
-    struct Run {
-        int Key;
-        uint64_t Sequence;  // when the run began, among the runs of every chain
-        uint64_t Writer;    // the writer copy that recorded it (0: direct recording)
-        uint32_t Begin;
-        uint32_t End;
-    };
-    int Id = 0;
-    std::thread::id Thread;
-    std::vector<std::byte> Bytes;
-    std::vector<Run> Runs;
-    int32_t Placeholders = 0;
-    int Count = 0;
-    std::vector<std::unique_ptr<ManagedPayload>> Managed;
-};
+EntityCommandBuffer::Chain::~Chain() {
+    for (std::byte* block : Blocks) Pool().Give(block);
+}
+
+void EntityCommandBuffer::Chain::NewBlock() {
+    if (!Used.empty()) Used.back() = Fill;
+    Blocks.reserve(Blocks.size() + 1);
+    Used.reserve(Used.size() + 1);
+    Blocks.push_back(Pool().Take());
+    Used.push_back(0);
+    Fill = 0;
+}
+
+void EntityCommandBuffer::StartRun(Chain& chain, int key, uint64_t writer, const std::byte* at) {
+    chain.Runs.push_back({key, _nextRun.fetch_add(1, std::memory_order_relaxed), writer, chain.PositionOf(at)});
+}
 
 const char* EntityCommandBuffer::CommandName(Command command) {
     switch (command) {
@@ -79,8 +116,7 @@ EntityCommandBuffer::~EntityCommandBuffer() = default;
 
 EntityCommandBuffer::Chain& EntityCommandBuffer::MainChain() { return *_chains.front(); }
 
-EntityCommandBuffer::Chain& EntityCommandBuffer::ThreadChain() {
-    if (threadCache.Owner == _id) return *static_cast<Chain*>(threadCache.Chain);
+EntityCommandBuffer::Chain& EntityCommandBuffer::FindThreadChain() {
     std::lock_guard lock(_mutex);
     const std::thread::id self = std::this_thread::get_id();
     Chain* found = nullptr;
@@ -93,48 +129,56 @@ EntityCommandBuffer::Chain& EntityCommandBuffer::ThreadChain() {
         found = chain.get();
         _chains.push_back(std::move(chain));
     }
-    threadCache = {_id, found};
+    _threadCache = {_id, found};
     return *found;
 }
 
-void EntityCommandBuffer::CheckRecording() const {
-    if (_playedBack) throw EcsError("EntityCommandBuffer: recording into a buffer that has already played back");
+void EntityCommandBuffer::RefuseRecording() {
+    throw EcsError("EntityCommandBuffer: recording into a buffer that has already played back");
 }
 
 void EntityCommandBuffer::Record(Chain& chain, int key, uint64_t writer, Command command, TypeIndex type, Entity entity,
                                  const void* payload, uint32_t payloadSize, int32_t count, uint8_t flag) {
     CheckRecording();
-    const uint32_t begin = uint32_t(chain.Bytes.size());
-    const uint32_t size = RecordSize(payloadSize);
+    const uint32_t prefix = HasPrefix(command) ? sizeof(int32_t) : 0;
+    const uint32_t payloadBytes = prefix + payloadSize;
+    const bool outOfLine = RecordSize(payloadBytes) > BlockPool::BlockBytes;
+    std::byte* at = chain.Reserve(RecordSize(outOfLine ? sizeof(uint32_t) : payloadBytes));
     // A run is one writer copy's unbroken stretch of one key on one thread; runs of equal keys play
     // in the order they began.
-    if (chain.Runs.empty() || chain.Runs.back().Key != key || chain.Runs.back().Writer != writer)
-        chain.Runs.push_back({key, _nextRun.fetch_add(1, std::memory_order_relaxed), writer, begin, begin});
-    chain.Bytes.resize(begin + size);
-    Header header{size, command, flag, 0, type, entity, count, 0};
-    std::memcpy(chain.Bytes.data() + begin, &header, sizeof(header));
-    if (payloadSize > 0) std::memcpy(chain.Bytes.data() + begin + HeaderSize, payload, payloadSize);
-    chain.Runs.back().End = begin + size;
+    if (chain.Runs.empty() || chain.Runs.back().Key != key || chain.Runs.back().Writer != writer) StartRun(chain, key, writer, at);
+    const Header header{command, uint8_t((flag ? EnabledFlag : 0) | (outOfLine ? OutOfLineFlag : 0)), int16_t(type),
+                        payloadBytes, entity};
+    std::memcpy(at, &header, sizeof(header));
+    std::byte* body = at + HeaderSize;
+    if (outOfLine) {
+        const uint32_t index = uint32_t(chain.Large.size());
+        chain.Large.push_back(std::make_unique<std::byte[]>(payloadBytes));
+        std::memcpy(body, &index, sizeof(index));
+        body = chain.Large.back().get();
+    }
+    if (prefix) std::memcpy(body, &count, sizeof(count));
+    if (payloadSize > 0) std::memcpy(body + prefix, payload, payloadSize);
     ++chain.Count;
 }
 
 Entity EntityCommandBuffer::RecordCreate(Chain& chain, int key, uint64_t writer, std::span<const TypeIndex> types) {
+    CheckRecording();
     const int32_t number = chain.Placeholders++;
-    Record(chain, key, writer, Command::CreateEntity, 0, Entity::Null(), types.data(), uint32_t(types.size_bytes()),
-           int32_t(types.size()));
-    reinterpret_cast<Header*>(chain.Bytes.data() + chain.Runs.back().End - RecordSize(uint32_t(types.size_bytes())))->Placeholder = number;
+    Record(chain, key, writer, Command::CreateEntity, 0, Entity::Null(), types.data(), uint32_t(types.size_bytes()), number);
     return Entity{-(number + 1), chain.Id + 1};
 }
 
 Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, int key, uint64_t writer, Entity source) {
+    CheckRecording();
     const int32_t number = chain.Placeholders++;
-    Record(chain, key, writer, Command::Instantiate, 0, source, nullptr, 0, 0);
-    reinterpret_cast<Header*>(chain.Bytes.data() + chain.Runs.back().End - RecordSize(0))->Placeholder = number;
+    Record(chain, key, writer, Command::Instantiate, 0, source, nullptr, 0, number);
     return Entity{-(number + 1), chain.Id + 1};
 }
 
 void EntityCommandBuffer::RecordManagedPayload(Chain& chain, int key, uint64_t writer, Entity entity, TypeIndex type,
                                                std::unique_ptr<ManagedPayload> payload) {
+    CheckRecording();
     const int32_t index = int32_t(chain.Managed.size());
     chain.Managed.push_back(std::move(payload));
     Record(chain, key, writer, Command::AddManaged, type, entity, nullptr, 0, index);
@@ -179,16 +223,31 @@ struct Playback {
                            this};
     }
 
-    Entity Target(const Header& h, TypeIndex type) const {
+    // The command's entity and where it lives; fails when it does not exist.
+    std::pair<Entity, const EntityManager::EntityRecord*> Locate(const Header& h, TypeIndex type) const {
         const Entity entity = Resolve(h.Target);
         if (entity.IsPlaceholder()) Fail(h.Kind, h.Target, type, "the entity is created by a later command, or its creation failed");
-        if (!Manager.Exists(entity)) Fail(h.Kind, entity, type, "the entity does not exist");
-        return entity;
+        const EntityManager::EntityRecord* record = Manager.Locate(entity);
+        if (!record) Fail(h.Kind, entity, type, "the entity does not exist");
+        return {entity, record};
     }
 
-    void* Existing(const Header& h, Entity entity) const {
-        if (!Manager.HasComponent(entity, h.Type)) Fail(h.Kind, entity, h.Type, "the entity has no such component");
-        return Manager.TryComponentPtr(entity, h.Type);
+    Entity Target(const Header& h, TypeIndex type) const { return Locate(h, type).first; }
+
+    // The position of the command's component in the entity's archetype; fails when absent.
+    static int Position(const Header& h, Entity entity, const EntityManager::EntityRecord& record) {
+        const int pos = record.InChunk->Owner->IndexOf(h.Type);
+        if (pos < 0) Fail(h.Kind, entity, h.Type, "the entity has no such component");
+        return pos;
+    }
+
+    // The address of the command's component (null for a tag); fails when absent.
+    void* Existing(const Header& h) const {
+        const auto [entity, record] = Locate(h, h.Type);
+        const int pos = Position(h, entity, *record);
+        const Archetype& archetype = *record->InChunk->Owner;
+        if (archetype.ColumnStride(pos) == 0) return nullptr;
+        return archetype.Column(*record->InChunk, pos) + size_t(record->IndexInChunk) * archetype.ColumnStride(pos);
     }
 
     void WriteValue(void* target, const Header& h, const std::byte* payload) const {
@@ -200,12 +259,21 @@ struct Playback {
 
     void WriteElements(void* target, const Header& h, const std::byte* payload, bool append) const {
         const TypeInfo& info = TypeManager::GetInfo(h.Type);
+        const int32_t count = int32_t(h.PayloadBytes / info.ElementSize);
         auto* buffer = static_cast<BufferHeader*>(target);
         if (!append) buffer->Length = 0;
-        buffer->Reserve(buffer->Length + h.Count, info.ElementSize);
-        if (h.Count > 0) std::memcpy(buffer->Data() + size_t(buffer->Length) * info.ElementSize, payload, size_t(h.Count) * info.ElementSize);
-        buffer->Length += h.Count;
+        buffer->Reserve(buffer->Length + count, info.ElementSize);
+        if (count > 0) std::memcpy(buffer->Data() + size_t(buffer->Length) * info.ElementSize, payload, size_t(count) * info.ElementSize);
+        buffer->Length += count;
         if (info.RemapEntities) info.RemapEntities(buffer, Remap());
+    }
+
+    void SetEnabled(const Header& h) const {
+        const auto [entity, record] = Locate(h, h.Type);
+        const int pos = Position(h, entity, *record);
+        uint64_t* words = record->InChunk->Owner->EnabledWords(*record->InChunk, pos);
+        if (!words) Fail(h.Kind, entity, h.Type, "the component is not enableable");
+        Detail::WriteBit(words, record->IndexInChunk, (h.Flags & EnabledFlag) != 0);
     }
 
     void Destroy(const Header& h) {
@@ -220,16 +288,21 @@ struct Playback {
 
     void Execute(const Header& h, const std::byte* payload, int chainId, EntityCommandBuffer::ManagedPayload* const* managed) {
         using C = EntityCommandBuffer::Command;
+        int32_t prefix = 0;
+        if (HasPrefix(h.Kind)) {
+            std::memcpy(&prefix, payload, sizeof(prefix));
+            payload += sizeof(prefix);
+        }
         switch (h.Kind) {
             case C::CreateEntity: {
-                std::vector<TypeIndex> types(size_t(h.Count));
-                if (h.Count > 0) std::memcpy(types.data(), payload, types.size() * sizeof(TypeIndex));
-                Created[size_t(chainId)][size_t(h.Placeholder)] = Manager.CreateEntity(types);
+                std::vector<TypeIndex> types((h.PayloadBytes - sizeof(prefix)) / sizeof(TypeIndex));
+                if (!types.empty()) std::memcpy(types.data(), payload, types.size() * sizeof(TypeIndex));
+                Created[size_t(chainId)][size_t(prefix)] = Manager.CreateEntity(types);
                 break;
             }
             case C::Instantiate: {
                 const Entity source = Target(h, -1);
-                Created[size_t(chainId)][size_t(h.Placeholder)] = Manager.Instantiate(source);
+                Created[size_t(chainId)][size_t(prefix)] = Manager.Instantiate(source);
                 break;
             }
             case C::DestroyEntity: Destroy(h); break;
@@ -239,38 +312,20 @@ struct Playback {
                 WriteValue(Manager.TryComponentPtr(e, h.Type), h, payload);
                 break;
             }
-            case C::SetComponent: {
-                const Entity e = Target(h, h.Type);
-                WriteValue(Existing(h, e), h, payload);
-                break;
-            }
+            case C::SetComponent: WriteValue(Existing(h), h, payload); break;
             case C::RemoveComponent: Manager.RemoveComponent(Target(h, h.Type), h.Type); break;
-            case C::SetEnabled: {
-                const Entity e = Target(h, h.Type);
-                Existing(h, e);
-                if (!TypeManager::GetInfo(h.Type).IsEnableable) Fail(h.Kind, e, h.Type, "the component is not enableable");
-                Manager.SetComponentEnabled(e, h.Type, h.Flag != 0);
-                break;
-            }
+            case C::SetEnabled: SetEnabled(h); break;
             case C::AddBuffer: {
                 const Entity e = Target(h, h.Type);
                 Manager.AddComponent(e, h.Type);
                 WriteElements(Manager.TryComponentPtr(e, h.Type), h, payload, false);
                 break;
             }
-            case C::SetBuffer: {
-                const Entity e = Target(h, h.Type);
-                WriteElements(Existing(h, e), h, payload, false);
-                break;
-            }
-            case C::AppendToBuffer: {
-                const Entity e = Target(h, h.Type);
-                WriteElements(Existing(h, e), h, payload, true);
-                break;
-            }
+            case C::SetBuffer: WriteElements(Existing(h), h, payload, false); break;
+            case C::AppendToBuffer: WriteElements(Existing(h), h, payload, true); break;
             case C::AddManaged: {
                 const Entity e = Target(h, h.Type);
-                managed[h.Count]->Apply(Manager, e);
+                managed[prefix]->Apply(Manager, e);
                 const TypeInfo& info = TypeManager::GetInfo(h.Type);
                 if (void* value = Manager.TryComponentPtr(e, h.Type); value && info.RemapEntities)
                     info.RemapEntities(value, Remap());
@@ -289,14 +344,20 @@ int EntityCommandBuffer::Playback(EntityManager& manager) {
     struct RunRef {
         int Key;
         int Chain;
-        Chain::Run Run;
+        uint64_t Sequence;
+        uint64_t Begin, End;
     };
     std::vector<RunRef> runs;
-    for (const auto& chain : _chains)
-        for (const Chain::Run& run : chain->Runs) runs.push_back({run.Key, chain->Id, run});
+    for (const auto& chain : _chains) {
+        const uint64_t end = chain->End();
+        for (size_t r = 0; r < chain->Runs.size(); ++r) {
+            const Chain::Run& run = chain->Runs[r];
+            runs.push_back({run.Key, chain->Id, run.Sequence, run.Begin, r + 1 < chain->Runs.size() ? chain->Runs[r + 1].Begin : end});
+        }
+    }
     // Runs of one key are stamped in recording order, whichever threads recorded them (see Record).
     std::sort(runs.begin(), runs.end(), [](const RunRef& a, const RunRef& b) {
-        return a.Key != b.Key ? a.Key < b.Key : a.Run.Sequence < b.Run.Sequence;
+        return a.Key != b.Key ? a.Key < b.Key : a.Sequence < b.Sequence;
     });
 
     struct Playback state{manager, {}, {}};
@@ -309,18 +370,55 @@ int EntityCommandBuffer::Playback(EntityManager& manager) {
 
     // One command that cannot apply must not cost the others: it is logged and playback goes on.
     int failures = 0;
+    constexpr uint64_t BlockBytes = BlockPool::BlockBytes;
+    // Enable commands come in long runs on the entities of one archetype: the enable slot of the
+    // last archetype and type is kept, so such a command is one record lookup and one bit.
+    const Archetype* lastArchetype = nullptr;
+    int16_t lastType = -1;
+    int lastSlot = -1;
     for (const RunRef& ref : runs) {
-        const std::byte* bytes = _chains[size_t(ref.Chain)]->Bytes.data();
-        for (uint32_t offset = ref.Run.Begin; offset < ref.Run.End;) {
-            Header header;
-            std::memcpy(&header, bytes + offset, sizeof(header));
-            try {
-                state.Execute(header, bytes + offset + HeaderSize, ref.Chain, managed[size_t(ref.Chain)].data());
-            } catch (const EcsError& error) {
-                ++failures;
-                Log::Error("{}", error.what());
+        const Chain& chain = *_chains[size_t(ref.Chain)];
+        for (uint64_t position = ref.Begin; position < ref.End;) {
+            const size_t block = size_t(position / BlockBytes);
+            const uint64_t blockStart = uint64_t(block) * BlockBytes;
+            const std::byte* base = chain.Blocks[block];
+            const std::byte* at = base + (position - blockStart);
+            const std::byte* stop = base + std::min<uint64_t>(chain.Used[block], ref.End - blockStart);
+            while (at < stop) {
+                Header header;
+                std::memcpy(&header, at, sizeof(header));
+                const bool outOfLine = (header.Flags & OutOfLineFlag) != 0;
+                const std::byte* payload = at + HeaderSize;
+                at += RecordSize(outOfLine ? sizeof(uint32_t) : header.PayloadBytes);
+                if (header.Kind == Command::SetEnabled) {
+                    if (const EntityManager::EntityRecord* record = manager.Locate(header.Target)) {
+                        const Archetype* archetype = record->InChunk->Owner;
+                        if (archetype != lastArchetype || header.Type != lastType) {
+                            const int pos = archetype->IndexOf(header.Type);
+                            lastSlot = pos < 0 ? -1 : archetype->EnableSlot(pos);
+                            lastArchetype = archetype;
+                            lastType = header.Type;
+                        }
+                        if (lastSlot >= 0) {
+                            Detail::WriteBit(archetype->EnabledWordsBySlot(*record->InChunk, lastSlot), record->IndexInChunk,
+                                             (header.Flags & EnabledFlag) != 0);
+                            continue;
+                        }
+                    }
+                }
+                if (outOfLine) {
+                    uint32_t index;
+                    std::memcpy(&index, payload, sizeof(index));
+                    payload = chain.Large[index].get();
+                }
+                try {
+                    state.Execute(header, payload, ref.Chain, managed[size_t(ref.Chain)].data());
+                } catch (const EcsError& error) {
+                    ++failures;
+                    Log::Error("{}", error.what());
+                }
             }
-            offset += header.Size;
+            position = std::min(ref.End, blockStart + BlockBytes);
         }
     }
     return failures;

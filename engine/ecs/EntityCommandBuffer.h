@@ -14,9 +14,11 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/ecs/EntityManager.h"
@@ -42,6 +44,9 @@ public:
 
     class ParallelWriter;
     struct ManagedPayload;
+    // How records are stored (for the implementation; not for recording code).
+    struct Chain;
+    struct RecordHeader;
 
     EntityCommandBuffer();
     ~EntityCommandBuffer();
@@ -79,21 +84,28 @@ public:
 
 private:
     static constexpr int MainKey = INT_MIN;
-    struct Chain;
     template <class T>
     struct ManagedPayloadOf;
 
     Chain& MainChain();
-    Chain& ThreadChain();
-    void CheckRecording() const;
+    // The calling thread's chain: a thread keeps the last buffer it recorded into at hand.
+    Chain& ThreadChain() {
+        if (_threadCache.Owner == _id) return *_threadCache.Target;
+        return FindThreadChain();
+    }
+    Chain& FindThreadChain();
+    void CheckRecording() const {
+        if (_playedBack) RefuseRecording();
+    }
+    [[noreturn]] static void RefuseRecording();
 
     Entity RecordCreate(Chain& chain, int key, uint64_t writer, std::span<const TypeIndex> types);
     Entity RecordInstantiate(Chain& chain, int key, uint64_t writer, Entity source);
     void Record(Chain& chain, int key, uint64_t writer, Command command, TypeIndex type, Entity entity, const void* payload,
                 uint32_t payloadSize, int32_t count, uint8_t flag = 0);
-    void RecordEnabled(Chain& chain, int key, uint64_t writer, Entity entity, TypeIndex type, bool enabled) {
-        Record(chain, key, writer, Command::SetEnabled, type, entity, nullptr, 0, 0, enabled ? 1 : 0);
-    }
+    // The most common command by far, recorded inline without the general path's payload handling.
+    inline void RecordEnabled(Chain& chain, int key, uint64_t writer, Entity entity, TypeIndex type, bool enabled);
+    void StartRun(Chain& chain, int key, uint64_t writer, const std::byte* at);
     template <class T>
     void RecordValue(Chain& chain, int key, uint64_t writer, Command command, Entity entity, const T& value) {
         if constexpr (std::is_empty_v<T>) Record(chain, key, writer, command, TypeOf<T>(), entity, nullptr, 0, 0);
@@ -106,6 +118,13 @@ private:
     template <class T>
     void RecordManaged(Chain& chain, int key, uint64_t writer, Entity entity, T value);
     void RecordManagedPayload(Chain& chain, int key, uint64_t writer, Entity entity, TypeIndex type, std::unique_ptr<ManagedPayload> payload);
+
+    // Zero-initialized, as thread_local storage is: buffer ids start at 1.
+    struct ThreadCache {
+        uint64_t Owner;
+        Chain* Target;
+    };
+    static inline thread_local ThreadCache _threadCache;
 
     const uint64_t _id;
     bool _playedBack = false;
@@ -173,6 +192,74 @@ public:
         }
     };
 };
+
+// Every record starts with this header; its payload follows, and the record is padded to 16
+// bytes. Creation commands carry their placeholder number, and AddComponentObject its payload
+// index, as the first four bytes of the payload.
+struct EntityCommandBuffer::RecordHeader {
+    static constexpr uint8_t EnabledFlag = 1;
+    static constexpr uint8_t OutOfLineFlag = 2;  // the payload is too large for a block and is kept apart
+    Command Kind;
+    uint8_t Flags;
+    int16_t Type;
+    uint32_t PayloadBytes;
+    Entity Target;
+};
+
+// One thread's records (or the direct ones), in fixed-size blocks taken from a pool shared by
+// every buffer, so a buffer recorded every frame writes into memory already mapped instead of
+// growing (and copying) a vector.
+struct EntityCommandBuffer::Chain {
+    static constexpr uint32_t BlockBytes = 64 * 1024;
+    struct Run {
+        int Key;
+        uint64_t Sequence;  // when the run began, among the runs of every chain
+        uint64_t Writer;    // the writer copy that recorded it (0: direct recording)
+        uint64_t Begin;     // position of its first record; it ends where the next run begins
+    };
+    int Id = 0;
+    std::thread::id Thread;
+    // Records lie in the blocks in recording order; a position is block * BlockBytes + offset, and
+    // the bytes of a block past Used are unused.
+    std::vector<std::byte*> Blocks;
+    std::vector<uint32_t> Used;
+    uint32_t Fill = BlockBytes;  // bytes used in the last block
+    std::vector<Run> Runs;
+    int32_t Placeholders = 0;
+    int Count = 0;
+    std::vector<std::unique_ptr<ManagedPayload>> Managed;
+    std::vector<std::unique_ptr<std::byte[]>> Large;
+
+    Chain() = default;
+    Chain(const Chain&) = delete;
+    Chain& operator=(const Chain&) = delete;
+    ~Chain();
+
+    std::byte* Reserve(uint32_t size) {
+        if (Fill + size > BlockBytes) NewBlock();
+        std::byte* at = Blocks.back() + Fill;
+        Fill += size;
+        return at;
+    }
+    void NewBlock();
+    uint64_t PositionOf(const std::byte* at) const {
+        return uint64_t(Blocks.size() - 1) * BlockBytes + uint64_t(at - Blocks.back());
+    }
+    uint64_t End() {
+        if (Blocks.empty()) return 0;
+        Used.back() = Fill;
+        return uint64_t(Blocks.size() - 1) * BlockBytes + Fill;
+    }
+};
+
+void EntityCommandBuffer::RecordEnabled(Chain& chain, int key, uint64_t writer, Entity entity, TypeIndex type, bool enabled) {
+    CheckRecording();
+    std::byte* at = chain.Reserve(sizeof(RecordHeader));
+    if (chain.Runs.empty() || chain.Runs.back().Key != key || chain.Runs.back().Writer != writer) StartRun(chain, key, writer, at);
+    const RecordHeader header{Command::SetEnabled, uint8_t(enabled ? RecordHeader::EnabledFlag : 0), int16_t(type), 0, entity};
+    std::memcpy(at, &header, sizeof(header));
+    ++chain.Count;
+}
 
 struct EntityCommandBuffer::ManagedPayload {
     virtual ~ManagedPayload() = default;

@@ -12,6 +12,33 @@ bool DropForInstance(TypeIndex type) {
     return type == TypeOf<TemplateTag>() || type == TypeOf<RemainsTag>() || TypeManager::GetInfo(type).IsCleanup;
 }
 
+uint64_t HashTypes(std::span<const TypeIndex> sortedTypes) {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ sortedTypes.size();
+    for (TypeIndex type : sortedTypes) hash = (hash ^ uint64_t(uint32_t(type))) * 0x100000001B3ull;
+    return hash;
+}
+
+// Sorted, without repeats, on the stack for the usual short lists.
+class SortedTypes {
+public:
+    explicit SortedTypes(std::span<const TypeIndex> types) {
+        if (types.size() > Inline) _heap.assign(types.begin(), types.end());
+        TypeIndex* begin = types.size() > Inline ? _heap.data() : _inline;
+        if (types.size() <= Inline) std::copy(types.begin(), types.end(), _inline);
+        TypeIndex* end = begin + types.size();
+        for (TypeIndex* i = begin + (begin != end); i < end; ++i)
+            for (TypeIndex* j = i; j > begin && *j < *(j - 1); --j) std::swap(*j, *(j - 1));
+        _types = {begin, size_t(std::unique(begin, end) - begin)};
+    }
+    std::span<const TypeIndex> Get() const { return _types; }
+
+private:
+    static constexpr size_t Inline = 32;
+    TypeIndex _inline[Inline];
+    std::vector<TypeIndex> _heap;
+    std::span<const TypeIndex> _types;
+};
+
 }  // namespace
 
 EntityManager::EntityManager() {
@@ -24,40 +51,64 @@ EntityManager::~EntityManager() = default;
 
 // --- Archetypes ---------------------------------------------------------------------------------
 
-Archetype* EntityManager::GetOrCreateArchetype(std::vector<TypeIndex> sortedTypes) {
-    auto it = _archetypes.find(sortedTypes);
-    if (it != _archetypes.end()) return it->second.get();
-    auto archetype = std::make_unique<Archetype>(sortedTypes);
+Archetype* EntityManager::GetOrCreateArchetype(std::span<const TypeIndex> sortedTypes) {
+    std::vector<Archetype*>& sameHash = _archetypesByHash[HashTypes(sortedTypes)];
+    for (Archetype* archetype : sameHash)
+        if (std::ranges::equal(archetype->Types(), sortedTypes)) return archetype;
+    auto archetype = std::make_unique<Archetype>(std::vector<TypeIndex>(sortedTypes.begin(), sortedTypes.end()));
     Archetype* raw = archetype.get();
-    _archetypes.emplace(std::move(sortedTypes), std::move(archetype));
+    _archetypeStore.push_back(std::move(archetype));
+    sameHash.push_back(raw);
     _archetypeOrder.push_back(raw);
     for (QueryData* query : _queryOrder) query->Consider(raw);
     return raw;
 }
 
-Archetype* EntityManager::ArchetypeWith(Archetype* from, TypeIndex type) {
-    if (auto it = from->AddEdges.find(type); it != from->AddEdges.end()) return it->second;
+Archetype* EntityManager::ArchetypeFor(std::span<const TypeIndex> types) {
+    const SortedTypes sorted(types);
+    if (_lastCreated && std::ranges::equal(_lastCreated->Types(), sorted.Get())) return _lastCreated;
+    _lastCreated = GetOrCreateArchetype(sorted.Get());
+    return _lastCreated;
+}
+
+Archetype::Edge& EntityManager::EdgeWith(Archetype* from, TypeIndex type) {
+    if (Archetype::Edge* edge = from->AddEdges.Find(type)) return *edge;
     std::vector<TypeIndex> types = from->Types();
     types.insert(std::upper_bound(types.begin(), types.end(), type), type);
-    Archetype* to = GetOrCreateArchetype(std::move(types));
-    from->AddEdges.emplace(type, to);
-    return to;
+    Archetype* to = GetOrCreateArchetype(types);
+    return from->AddEdges.Insert(type, {to, from->PlanMoveTo(*to)});
 }
 
-Archetype* EntityManager::ArchetypeWithout(Archetype* from, TypeIndex type) {
-    if (auto it = from->RemoveEdges.find(type); it != from->RemoveEdges.end()) return it->second;
+Archetype::Edge& EntityManager::EdgeWithout(Archetype* from, TypeIndex type) {
+    if (Archetype::Edge* edge = from->RemoveEdges.Find(type)) return *edge;
     std::vector<TypeIndex> types = from->Types();
     types.erase(std::find(types.begin(), types.end(), type));
-    Archetype* to = GetOrCreateArchetype(std::move(types));
-    from->RemoveEdges.emplace(type, to);
-    return to;
+    Archetype* to = GetOrCreateArchetype(types);
+    return from->RemoveEdges.Insert(type, {to, from->PlanMoveTo(*to)});
 }
 
-Archetype* EntityManager::ArchetypeWithoutAll(Archetype* from, bool (*drop)(TypeIndex)) {
-    std::vector<TypeIndex> types;
-    for (TypeIndex t : from->Types())
-        if (!drop(t)) types.push_back(t);
-    return GetOrCreateArchetype(std::move(types));
+Archetype::Edge& EntityManager::InstanceEdge(Archetype* from) {
+    if (!from->InstanceEdge) {
+        std::vector<TypeIndex> types;
+        for (TypeIndex t : from->Types())
+            if (!DropForInstance(t)) types.push_back(t);
+        Archetype* to = GetOrCreateArchetype(types);
+        from->InstanceEdge = std::make_unique<Archetype::Edge>(Archetype::Edge{to, from->PlanCopyTo(*to)});
+    }
+    return *from->InstanceEdge;
+}
+
+Archetype::Edge& EntityManager::RemainsEdge(Archetype* from) {
+    if (!from->RemainsEdge) {
+        std::vector<TypeIndex> kept;
+        for (TypeIndex t : from->Types())
+            if (TypeManager::GetInfo(t).IsCleanup || TypeManager::GetInfo(t).IsKeptWithRemains) kept.push_back(t);
+        kept.push_back(TypeOf<RemainsTag>());
+        std::sort(kept.begin(), kept.end());
+        Archetype* to = GetOrCreateArchetype(kept);
+        from->RemainsEdge = std::make_unique<Archetype::Edge>(Archetype::Edge{to, from->PlanMoveTo(*to)});
+    }
+    return *from->RemainsEdge;
 }
 
 Archetype* EntityManager::ArchetypeOf(Entity entity) const {
@@ -74,53 +125,68 @@ void EntityManager::CheckStructural(const char* operation) const {
                        "EntityCommandBuffer");
 }
 
-Entity EntityManager::AllocateEntity(Archetype* archetype) {
-    int32_t index;
+[[gnu::always_inline]] inline int32_t EntityManager::TakeIndex() {
     if (!_freeIndices.empty()) {
-        index = _freeIndices.back();
+        const int32_t index = _freeIndices.back();
         _freeIndices.pop_back();
-    } else {
-        index = int32_t(_records.size());
-        _records.push_back(EntityRecord{});
+        return index;
     }
-    const Entity entity{index, _records[size_t(index)].Version};
+    _records.push_back(EntityRecord{});
+    return int32_t(_records.size() - 1);
+}
+
+[[gnu::always_inline]] inline Entity EntityManager::AllocateEntity(Archetype* archetype) {
+    const int32_t index = TakeIndex();
+    EntityRecord& record = _records[size_t(index)];
+    const Entity entity{index, record.Version};
     auto [chunk, slot] = archetype->Allocate(entity);
-    _records[size_t(index)].InChunk = chunk;
-    _records[size_t(index)].IndexInChunk = slot;
+    record.InChunk = chunk;
+    record.IndexInChunk = slot;
     ++_liveCount;
     return entity;
 }
 
+void EntityManager::CreateInArchetype(Archetype* archetype, int count, std::vector<Entity>* out) {
+    if (out) out->reserve(out->size() + size_t(std::max(count, 0)));
+    if (count > 0 && _freeIndices.empty()) _records.reserve(_records.size() + size_t(count));
+    for (int left = count; left > 0;) {
+        const Archetype::Run run = archetype->AllocateRun(left);
+        for (int i = 0; i < run.Count; ++i) {
+            const int32_t index = TakeIndex();
+            EntityRecord& record = _records[size_t(index)];
+            record.InChunk = run.In;
+            record.IndexInChunk = run.First + i;
+            const Entity entity{index, record.Version};
+            run.In->Ids[run.First + i] = entity;
+            if (out) out->push_back(entity);
+        }
+        archetype->ConstructDefaults(*run.In, run.First, run.Count);
+        _liveCount += run.Count;
+        left -= run.Count;
+    }
+}
+
 Entity EntityManager::CreateEntity(std::span<const TypeIndex> types) {
     CheckStructural("CreateEntity");
-    std::vector<TypeIndex> sorted(types.begin(), types.end());
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    Archetype* archetype = GetOrCreateArchetype(std::move(sorted));
+    Archetype* archetype = ArchetypeFor(types);
     const Entity entity = AllocateEntity(archetype);
     const EntityRecord& record = _records[size_t(entity.Index)];
-    for (size_t pos = 0; pos < archetype->Types().size(); ++pos) {
-        const TypeInfo& info = TypeManager::GetInfo(archetype->Types()[pos]);
-        if (!info.IsTag()) info.DefaultConstruct(archetype->Column(*record.InChunk, int(pos)) + size_t(record.IndexInChunk) * info.Size);
-    }
+    archetype->ConstructDefaults(*record.InChunk, record.IndexInChunk, 1);
     return entity;
 }
 
 void EntityManager::CreateEntities(std::span<const TypeIndex> types, int count, std::vector<Entity>* out) {
-    if (out) out->reserve(out->size() + size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const Entity e = CreateEntity(types);
-        if (out) out->push_back(e);
-    }
+    CheckStructural("CreateEntity");
+    CreateInArchetype(ArchetypeFor(types), count, out);
 }
 
-void EntityManager::MoveEntity(Entity entity, Archetype* to) {
+void EntityManager::MoveEntity(Entity entity, const Archetype::Edge& edge) {
     EntityRecord& record = _records[size_t(entity.Index)];
     Chunk* fromChunk = record.InChunk;
     Archetype* from = fromChunk->Owner;
     const int fromIndex = record.IndexInChunk;
-    auto [dstChunk, dstIndex] = to->Allocate(entity);
-    from->MoveValuesTo(*fromChunk, fromIndex, *to, *dstChunk, dstIndex);
+    auto [dstChunk, dstIndex] = edge.To->Allocate(entity);
+    Archetype::Move(edge.Plan, *fromChunk, fromIndex, *dstChunk, dstIndex);
     const Entity moved = from->RemoveHole(*fromChunk, fromIndex);
     if (!moved.IsNull()) _records[size_t(moved.Index)].IndexInChunk = fromIndex;
     record.InChunk = dstChunk;
@@ -147,15 +213,7 @@ void EntityManager::DestroyOne(Entity entity) {
         FreeEntity(entity);
         return;
     }
-    if (!archetype->RemainsArchetype) {
-        std::vector<TypeIndex> kept;
-        for (TypeIndex t : archetype->Types())
-            if (TypeManager::GetInfo(t).IsCleanup || TypeManager::GetInfo(t).IsKeptWithRemains) kept.push_back(t);
-        kept.push_back(TypeOf<RemainsTag>());
-        std::sort(kept.begin(), kept.end());
-        archetype->RemainsArchetype = GetOrCreateArchetype(std::move(kept));
-    }
-    MoveEntity(entity, archetype->RemainsArchetype);
+    MoveEntity(entity, RemainsEdge(archetype));
 }
 
 void EntityManager::DestroyEntity(Entity entity) {
@@ -185,22 +243,57 @@ void EntityManager::DestroyEntityAndRemains(Entity entity) {
 }
 
 void EntityManager::DestroyEntities(std::span<const Entity> entities) {
-    for (Entity e : entities)
-        if (Exists(e)) DestroyEntity(e);
+    _freeIndices.reserve(_freeIndices.size() + entities.size());
+    for (Entity e : entities) {
+        if (e.Index < 0 || e.Index >= int(_records.size())) continue;
+        EntityRecord& record = _records[size_t(e.Index)];
+        if (!record.InChunk || record.Version != e.Version) continue;
+        CheckStructural("DestroyEntity");
+        // Entities that reach others (linked groups) or leave remains go the one-at-a-time way,
+        // after the slots gathered so far are gone, so that they see the world as it would be.
+        if (!record.InChunk->Owner->IsPlainToDestroy()) {
+            FlushPending();
+            DestroyEntity(e);
+            continue;
+        }
+        MarkDying(e, record);
+    }
+    FlushPending();
 }
 
-void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<Entity> clones) {
-    // Checked up front: a half-made copy would hold a group that still names the template's members.
-    for (Entity member : group)
-        if (!Exists(member)) throw EcsError("Instantiate: linked " + member.ToString() + " does not exist");
+void EntityManager::MarkDying(Entity entity, EntityRecord& record) {
+    Chunk* chunk = record.InChunk;
+    if (chunk->PendingSlot < 0) {
+        chunk->PendingSlot = int(_pending.size());
+        _pending.push_back({chunk, {}, 0});
+    }
+    PendingChunk& pending = _pending[size_t(chunk->PendingSlot)];
+    const int index = record.IndexInChunk;
+    pending.Dying.Words[index >> 6] |= 1ull << (index & 63);
+    ++pending.Count;
+    if (chunk->Owner->HasNonTrivial()) chunk->Owner->DestroyValues(*chunk, index);
+    record.InChunk = nullptr;
+    record.IndexInChunk = 0;
+    ++record.Version;
+    _freeIndices.push_back(entity.Index);
+    --_liveCount;
+}
+
+void EntityManager::FlushPending() {
+    for (PendingChunk& pending : _pending) {
+        pending.Target->PendingSlot = -1;
+        pending.Target->Owner->RemoveSlots(*pending.Target, pending.Dying, pending.Count,
+                                           [this](Entity moved, int index) { _records[size_t(moved.Index)].IndexInChunk = index; });
+    }
+    _pending.clear();
+}
+
+void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<const InstanceSource> sources,
+                                     std::span<Entity> clones) {
     for (size_t i = 0; i < group.size(); ++i) {
-        Archetype* source = ArchetypeOf(group[i]);
-        if (!source->InstanceArchetype) source->InstanceArchetype = ArchetypeWithoutAll(source, DropForInstance);
-        Archetype* target = source->InstanceArchetype;
-        clones[i] = AllocateEntity(target);
-        const EntityRecord& from = _records[size_t(group[i].Index)];
+        clones[i] = AllocateEntity(sources[i].Edge->To);
         const EntityRecord& to = _records[size_t(clones[i].Index)];
-        source->CopyValuesTo(*from.InChunk, from.IndexInChunk, *target, *to.InChunk, to.IndexInChunk);
+        Archetype::Copy(sources[i].Edge->Plan, *sources[i].From, sources[i].Index, *to.InChunk, to.IndexInChunk);
     }
     struct GroupMap {
         std::span<const Entity> From;
@@ -215,12 +308,8 @@ void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<En
                             &groupMap};
     for (Entity clone : clones) {
         const EntityRecord& record = _records[size_t(clone.Index)];
-        Archetype* archetype = record.InChunk->Owner;
-        for (size_t pos = 0; pos < archetype->Types().size(); ++pos) {
-            const TypeInfo& info = TypeManager::GetInfo(archetype->Types()[pos]);
-            if (info.RemapEntities)
-                info.RemapEntities(archetype->Column(*record.InChunk, int(pos)) + size_t(record.IndexInChunk) * info.Size, remap);
-        }
+        for (const Archetype::RemapColumn& column : record.InChunk->Owner->RemapColumns())
+            column.Remap(record.InChunk->Data + column.Offset + size_t(record.IndexInChunk) * column.Size, remap);
     }
 }
 
@@ -242,10 +331,23 @@ void EntityManager::Instantiate(Entity source, int count, std::vector<Entity>& o
     } else {
         group.push_back(source);
     }
+    // Checked up front: a half-made copy would hold a group that still names the template's members.
+    for (Entity member : group)
+        if (!Exists(member)) throw EcsError("Instantiate: linked " + member.ToString() + " does not exist");
+    // The members stay where they are while copies are made (copies only ever go into chunks with
+    // room), so where they live and how they copy is worked out once for all the copies.
+    std::vector<InstanceSource> sources;
+    sources.reserve(group.size());
+    for (Entity member : group) {
+        const EntityRecord& record = _records[size_t(member.Index)];
+        sources.push_back({record.InChunk, record.IndexInChunk, &InstanceEdge(record.InChunk->Owner)});
+    }
+    const size_t made = group.size() * size_t(std::max(count, 0));
+    if (made > _freeIndices.size()) _records.reserve(_records.size() + made - _freeIndices.size());
     std::vector<Entity> clones(group.size());
-    out.reserve(out.size() + size_t(count));
+    out.reserve(out.size() + size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        InstantiateGroup(group, clones);
+        InstantiateGroup(group, sources, clones);
         out.push_back(clones.front());
     }
 }
@@ -272,7 +374,7 @@ bool EntityManager::AddComponent(Entity entity, TypeIndex type) {
     if (archetype->Has(type)) return false;
     if (archetype->IsRemains() && !TypeManager::GetInfo(type).IsCleanup)
         throw EcsError("AddComponent: " + entity.ToString() + " has been destroyed; only cleanup components can be added to its remains (component " + Name(type) + ")");
-    MoveEntity(entity, ArchetypeWith(archetype, type));
+    MoveEntity(entity, EdgeWith(archetype, type));
     return true;
 }
 
@@ -281,9 +383,9 @@ bool EntityManager::RemoveComponent(Entity entity, TypeIndex type) {
     Archetype* archetype = ArchetypeOf(entity);
     if (!archetype) throw EcsError("RemoveComponent: " + entity.ToString() + " does not exist (component " + Name(type) + ")");
     if (!archetype->Has(type)) return false;
-    Archetype* to = ArchetypeWithout(archetype, type);
-    if (to->IsRemains() && !to->HasCleanup()) FreeEntity(entity);
-    else MoveEntity(entity, to);
+    const Archetype::Edge& edge = EdgeWithout(archetype, type);
+    if (edge.To->IsRemains() && !edge.To->HasCleanup()) FreeEntity(entity);
+    else MoveEntity(entity, edge);
     return true;
 }
 

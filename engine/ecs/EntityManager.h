@@ -6,7 +6,6 @@
 // structure through an EntityCommandBuffer instead.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -162,25 +161,51 @@ public:
     void EndIteration() { --_iterationDepth; }
 
 private:
-    Archetype* GetOrCreateArchetype(std::vector<TypeIndex> sortedTypes);
-    Archetype* ArchetypeWith(Archetype* from, TypeIndex type);
-    Archetype* ArchetypeWithout(Archetype* from, TypeIndex type);
-    Archetype* ArchetypeWithoutAll(Archetype* from, bool (*drop)(TypeIndex));
+    // A batch destroy's gathered slots of one chunk.
+    struct PendingChunk {
+        Chunk* Target;
+        ChunkMask Dying;
+        int Count;
+    };
+
+    Archetype* GetOrCreateArchetype(std::span<const TypeIndex> sortedTypes);
+    // The archetype of exactly these types, given in any order and possibly repeated.
+    Archetype* ArchetypeFor(std::span<const TypeIndex> types);
+    Archetype::Edge& EdgeWith(Archetype* from, TypeIndex type);
+    Archetype::Edge& EdgeWithout(Archetype* from, TypeIndex type);
+    Archetype::Edge& InstanceEdge(Archetype* from);
+    Archetype::Edge& RemainsEdge(Archetype* from);
+    int32_t TakeIndex();
     Entity AllocateEntity(Archetype* archetype);
-    void MoveEntity(Entity entity, Archetype* to);
+    // Creates `count` default-valued entities of the archetype, appending them to `out` when given.
+    void CreateInArchetype(Archetype* archetype, int count, std::vector<Entity>* out);
+    void MoveEntity(Entity entity, const Archetype::Edge& edge);
     void FreeEntity(Entity entity);
     void DestroyOne(Entity entity);
+    // The batch destroy's fast path: frees a plain entity's record at once and gathers its slot,
+    // which FlushPending removes with the others of its chunk.
+    void MarkDying(Entity entity, EntityRecord& record);
+    void FlushPending();
     Entity SingletonEntity(TypeIndex type);
     void CheckStructural(const char* operation) const;
-    void InstantiateGroup(std::span<const Entity> group, std::span<Entity> clones);
+    // Where one member of a group being instantiated lives, and how it copies.
+    struct InstanceSource {
+        Chunk* From;
+        int Index;
+        const Archetype::Edge* Edge;
+    };
+    void InstantiateGroup(std::span<const Entity> group, std::span<const InstanceSource> sources, std::span<Entity> clones);
 
     std::vector<EntityRecord> _records;
     std::vector<int32_t> _freeIndices;
     int _liveCount = 0;
     int _iterationDepth = 0;
 
-    std::map<std::vector<TypeIndex>, std::unique_ptr<Archetype>> _archetypes;
+    std::vector<std::unique_ptr<Archetype>> _archetypeStore;
+    std::unordered_map<uint64_t, std::vector<Archetype*>> _archetypesByHash;
+    Archetype* _lastCreated = nullptr;  // where the last CreateEntity went
     std::vector<Archetype*> _archetypeOrder;
+    std::vector<PendingChunk> _pending;
     std::unordered_map<std::string, std::unique_ptr<QueryData>> _queries;
     std::vector<QueryData*> _queryOrder;
 };

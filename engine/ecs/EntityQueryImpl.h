@@ -96,17 +96,42 @@ struct ParamBinder<DynamicBuffer<T>> {
     DynamicBuffer<T> Get(int i) const { return DynamicBuffer<T>(reinterpret_cast<BufferHeader*>(Base + size_t(i) * Stride)); }
 };
 
+// Visits the entities of one chunk. Inlined into the caller's loop, where the job is a local
+// copy: the compiler then keeps the job's fields in registers instead of reloading them for every
+// entity. A query without enableable terms visits every entity without building a mask; a
+// filtered one walks the runs of set bits, so that a run is a plain loop the compiler can
+// vectorise like the unfiltered one.
 template <class F, class... P, size_t... I>
-void RunChunkEntities(F& f, const MatchedArchetype& match, Chunk& chunk, int chunkIndex, std::tuple<P...>*,
-                      std::index_sequence<I...>) {
+[[gnu::always_inline]] inline void RunChunkEntities(F& f, const MatchedArchetype& match, Chunk& chunk, int chunkIndex,
+                                                    std::tuple<P...>*, std::index_sequence<I...>) {
+    const int count = chunk.Count;
+    if (!match.NeedsFilter) {
+        const std::tuple<ParamBinder<P>...> binders{ParamBinder<P>(*match.Arch, chunk, chunkIndex)...};
+        for (int i = 0; i < count; ++i) f(std::get<I>(binders).Get(i)...);
+        return;
+    }
     const ChunkMask mask = match.Mask(chunk);
     if (mask.IsEmpty()) return;
     const std::tuple<ParamBinder<P>...> binders{ParamBinder<P>(*match.Arch, chunk, chunkIndex)...};
-    const int count = chunk.Count;
-    if (mask == ChunkMask::FirstN(count)) {
-        for (int i = 0; i < count; ++i) f(std::get<I>(binders).Get(i)...);
-    } else {
-        mask.ForEachSet([&](int i) { f(std::get<I>(binders).Get(i)...); });
+    for (int w = 0; w < ChunkMask::WordCount(count); ++w) {
+        uint64_t bits = mask.Words[w];
+        // Short runs (every other entity, say) cost less bit by bit.
+        if (bits != ~0ull && 4 * std::popcount(bits & ~(bits << 1)) > std::popcount(bits)) {
+            while (bits) {
+                const int i = w * 64 + std::countr_zero(bits);
+                f(std::get<I>(binders).Get(i)...);
+                bits &= bits - 1;
+            }
+            continue;
+        }
+        while (bits) {
+            const int first = std::countr_zero(bits);
+            const int length = std::countr_one(bits >> first);
+            const int begin = w * 64 + first;
+            const int end = begin + length;
+            for (int i = begin; i < end; ++i) f(std::get<I>(binders).Get(i)...);
+            bits = length + first >= 64 ? 0 : bits & (~0ull << (first + length));
+        }
     }
 }
 
@@ -128,7 +153,7 @@ struct IterationScope {
 }  // namespace Detail
 
 template <class F>
-void EntityQuery::RunEntities(F& f, const ChunkRef& ref, int chunkIndex) const {
+[[gnu::always_inline]] inline void EntityQuery::RunEntities(F& f, const ChunkRef& ref, int chunkIndex) const {
     using Args = typename Detail::LambdaArgs<F>::Tuple;
     Detail::RunChunkEntities(f, *ref.Match, *ref.Target, chunkIndex, static_cast<Args*>(nullptr),
                              std::make_index_sequence<std::tuple_size_v<Args>>());

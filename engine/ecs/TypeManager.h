@@ -41,6 +41,10 @@ struct TypeInfo {
     int32_t InlineCapacity = 0;
 
     void (*DefaultConstruct)(void* dst) = nullptr;
+    // Default-constructs `count` consecutive values, for filling whole runs of a column at once.
+    void (*DefaultConstructMany)(void* dst, int count) = nullptr;
+    // A default-constructed value to copy from, for plain value components (null for the others).
+    const std::byte* DefaultValue = nullptr;
     // Null for trivially copyable values (a memcpy is enough).
     void (*CopyConstruct)(void* dst, const void* src) = nullptr;
     void (*MoveConstruct)(void* dst, void* src) = nullptr;
@@ -96,6 +100,10 @@ TypeInfo TypeManager::MakeInfo() {
         info.Size = uint32_t(BufferHeader::ColumnSize(sizeof(T), info.InlineCapacity));
         info.Alignment = BufferHeader::InlineAlignment;
         info.DefaultConstruct = [](void* dst) { BufferHeader::Construct(dst, InlineCapacityOf<T>()); };
+        info.DefaultConstructMany = [](void* dst, int count) {
+            const size_t size = BufferHeader::ColumnSize(sizeof(T), InlineCapacityOf<T>());
+            for (int i = 0; i < count; ++i) BufferHeader::Construct(static_cast<std::byte*>(dst) + size_t(i) * size, InlineCapacityOf<T>());
+        };
         info.CopyConstruct = [](void* dst, const void* src) {
             BufferHeader::CopyConstruct(dst, src, sizeof(T), InlineCapacityOf<T>());
         };
@@ -118,8 +126,17 @@ TypeInfo TypeManager::MakeInfo() {
         }
         info.Kind = ManagedComponent<T> ? StorageKind::Managed : StorageKind::Value;
         info.Size = std::is_empty_v<T> ? 0u : uint32_t(sizeof(T));
+        if constexpr (ValueComponent<T> && !std::is_empty_v<T>) {
+            static const T defaultValue = T();
+            info.DefaultValue = reinterpret_cast<const std::byte*>(&defaultValue);
+        }
         info.Alignment = uint32_t(alignof(T));
         info.DefaultConstruct = [](void* dst) { new (dst) T(); };
+        info.DefaultConstructMany = [](void* dst, int count) {
+            if constexpr (std::is_empty_v<T>) return;
+            else
+                for (int i = 0; i < count; ++i) new (static_cast<T*>(dst) + i) T();
+        };
         if constexpr (!std::is_trivially_copyable_v<T>) {
             info.CopyConstruct = [](void* dst, const void* src) { new (dst) T(*static_cast<const T*>(src)); };
             info.MoveConstruct = [](void* dst, void* src) { new (dst) T(std::move(*static_cast<T*>(src))); };

@@ -5,7 +5,7 @@
 // One frame of one agent:
 //   seek     = SeekVelocity(...)                            towards the destination, braking to arrive
 //   Avoidance.Add(...) for every neighbour near enough      gathers overlaps and approach caps
-//   desired  = DesiredVelocity(seek, avoidance, speed)      seek + push / SeparationTime, capped
+//   desired  = DesiredVelocity(seek, avoidance, speed)      push first, then seek, capped at speed
 //   velocity = Accelerate(velocity, desired, ...)           at most acceleration * dt of change
 //   position += velocity * dt;  rotation = TurnTowards(rotation, velocity, angular speed * dt)
 #pragma once
@@ -25,9 +25,20 @@ inline constexpr float ArrivalTolerance = 1e-3f;
 // An overlap of d asks for d / SeparationTime of push: long enough that a pressing crowd does not
 // bounce, short enough that a squeezed-in newcomer is out within a few frames.
 inline constexpr float SeparationTime = 0.25f;
+// Past this share of a contact an overlap is pushed out HardPush times harder: the soft push alone
+// lets a packed crowd (everyone seeking one point) hold its overlaps for many seconds, since each
+// agent's push fights its neighbours' seeking. A shallow overlap stays soft, so that a gathered
+// crowd comes to rest instead of trembling.
+inline constexpr float HardOverlap = 0.02f;
+inline constexpr float HardPush = 24.0f;
 // Both agents of an approaching pair brake for their own half of the gap between them, so that
 // together they close it without overlapping.
 inline constexpr float ApproachShare = 0.5f;
+// Neighbours offered to one agent in one frame at most. A crowd spread as it should be (about six
+// in contact) holds far fewer in the cells around an agent; only a squeeze offers more, and then
+// the first ones, from the agent's own cell, matter most. It keeps a frame's cost per agent flat
+// however tightly a spawn packs the crowd.
+inline constexpr int MaxOffered = 48;
 // Below this speed (world units per second) the velocity carries no heading worth turning to: the
 // nudges a packed crowd gives its members would otherwise spin them on the spot.
 inline constexpr float MinTurnSpeed = 0.05f;
@@ -96,17 +107,22 @@ public:
         const float distance = std::sqrt(distanceSq);
         // Points from the neighbour to the agent.
         const float2 away = distance > 1e-6f ? offset / distance : PartingDirection(selfKey, otherKey);
-        if (distance < contact) _push += away * (contact - distance);
+        if (distance < contact) {
+            const float overlap = contact - distance;
+            _push += away * (overlap + std::max(0.0f, overlap - HardOverlap * contact) * HardPush);
+        }
         const float allowed = BrakingSpeed((distance - contact) * ApproachShare, acceleration, deltaTime) +
                               std::max(0.0f, -glm::dot(neighbourVelocity, away));
         if (_count < MaxContacts) {
             _contacts[_count++] = {away, allowed};
+            if (_count == MaxContacts) FindLoosest();
             return;
         }
-        int loosest = 0;
-        for (int i = 1; i < MaxContacts; ++i)
-            if (_contacts[i].Allowed > _contacts[loosest].Allowed) loosest = i;
-        if (allowed < _contacts[loosest].Allowed) _contacts[loosest] = {away, allowed};
+        // Only a replacement moves the loosest kept cap, so only then is it looked for again.
+        if (allowed < _contacts[_loosest].Allowed) {
+            _contacts[_loosest] = {away, allowed};
+            FindLoosest();
+        }
     }
 
     // The overlaps, summed over every neighbour.
@@ -133,17 +149,31 @@ private:
         float2 Away;
         float Allowed;
     };
+    // The first of the kept caps that allow the most.
+    void FindLoosest() {
+        _loosest = 0;
+        for (int i = 1; i < MaxContacts; ++i)
+            if (_contacts[i].Allowed > _contacts[_loosest].Allowed) _loosest = i;
+    }
     Contact _contacts[MaxContacts];
     int _count = 0;
+    int _loosest = 0;
     float2 _push{0.0f};
 };
 
-// Caps the seek velocity's approach to each neighbour, adds the overlap push and caps the speed.
-// The push itself is not capped: an agent squeezed out of one neighbour may have to press into
-// another, and that is how the overlaps of a packed crowd spread out and vanish instead of being
-// held in place.
+// The push out of the overlaps comes first, capped at the top speed; the seek velocity, its
+// approach to each neighbour capped, has what speed is left. The push itself is not limited by the
+// caps: an agent squeezed out of one neighbour may have to press into another, and that is how the
+// overlaps of a packed crowd spread out and vanish instead of being held in place.
 inline float2 DesiredVelocity(float2 seek, const Avoidance& avoidance, float speed) {
-    float2 desired = avoidance.Limit(seek) + avoidance.Push() * (1.0f / SeparationTime);
+    float2 push = avoidance.Push() * (1.0f / SeparationTime);
+    const float pushSq = glm::dot(push, push);
+    if (pushSq > speed * speed) push *= speed / std::sqrt(pushSq);
+    const float left = std::max(0.0f, speed - std::sqrt(glm::dot(push, push)));
+    float2 limited = avoidance.Limit(seek);
+    const float limitedSq = glm::dot(limited, limited);
+    if (limitedSq > left * left) limited *= left / std::sqrt(limitedSq);
+    float2 desired = push + limited;
     const float lengthSq = glm::dot(desired, desired);
     if (lengthSq > speed * speed) desired *= speed / std::sqrt(lengthSq);
     return desired;

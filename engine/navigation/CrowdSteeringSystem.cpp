@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -74,6 +75,7 @@ void RunRange(int count, bool parallel, int grain, F body) {
 struct CrowdSteeringSystem::Frame {
     std::vector<int32_t> ChunkStart;  // first agent number of each chunk
     std::vector<float> ChunkMaxRadius;
+    std::vector<float> ChunkMinRadius;  // of the agents with a radius
     std::vector<AgentInput> Inputs;
     std::vector<float> PositionX, PositionZ;
     SpatialHashGrid Grid;
@@ -107,6 +109,7 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     if (count == 0) return;
     const bool parallel = count >= ParallelAgentCount;
     frame.ChunkMaxRadius.assign(frame.ChunkStart.size(), 0.0f);
+    frame.ChunkMinRadius.assign(frame.ChunkStart.size(), std::numeric_limits<float>::infinity());
     frame.Inputs.resize(size_t(count));
     frame.PositionX.resize(size_t(count));
     frame.PositionZ.resize(size_t(count));
@@ -121,6 +124,7 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
         const auto entities = chunk.GetEntities();
         const size_t start = size_t(frame.ChunkStart[size_t(chunkIndex)]);
         float maxRadius = 0.0f;
+        float minRadius = std::numeric_limits<float>::infinity();
         for (size_t i = 0; i < transforms.size(); ++i) {
             const Ecs::LocalTransform& transform = transforms[i];
             const AgentBody& body = bodies[i];
@@ -140,15 +144,23 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             frame.PositionX[start + i] = input.Position.x;
             frame.PositionZ[start + i] = input.Position.y;
             maxRadius = std::max(maxRadius, agent.Radius);
+            if (agent.Radius > 0.0f) minRadius = std::min(minRadius, agent.Radius);
         }
         frame.ChunkMaxRadius[size_t(chunkIndex)] = maxRadius;
+        frame.ChunkMinRadius[size_t(chunkIndex)] = minRadius;
     });
 
-    // No agent reaches further than its own radius beyond contact, 2 * own + the other's radius in
-    // all, so cells of three times the largest radius hold every neighbour within the 3 x 3 visit.
+    // An agent of radius r reaches no further than its own radius beyond contact: 2r plus the
+    // other's radius in all. Cells are sized for the smallest kind (three of its radii), so that a
+    // crowd of one small kind searches small cells whatever larger agents walk among it; an agent
+    // searches as many rings of cells around its own as its reach towards the largest needs. The
+    // cells never shrink below a MaxRings-th of what the largest agent's reach asks for.
     const float maxRadius = *std::max_element(frame.ChunkMaxRadius.begin(), frame.ChunkMaxRadius.end());
+    const float minRadius = *std::min_element(frame.ChunkMinRadius.begin(), frame.ChunkMinRadius.end());
     const bool crowded = maxRadius > 0.0f && std::isfinite(maxRadius) && count > 1;
-    frame.Grid.Build(frame.PositionX, frame.PositionZ, crowded ? 3.0f * maxRadius : 1.0f, parallel);
+    const float cellSize =
+        crowded ? std::max(3.0f * minRadius, 3.0f * maxRadius / float(SpatialHashGrid::MaxRings)) : 1.0f;
+    frame.Grid.Build(frame.PositionX, frame.PositionZ, cellSize, parallel);
     const int32_t* items = frame.Grid.Items().data();
 
     RunRange(count, parallel, 4096, [&frame, items](int begin, int end) {
@@ -159,7 +171,7 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
         }
     });
 
-    RunRange(count, parallel, 256, [&frame, crowded, deltaTime](int begin, int end) {
+    RunRange(count, parallel, 256, [&frame, crowded, cellSize, maxRadius, deltaTime](int begin, int end) {
         const SpatialHashGrid& grid = frame.Grid;
         const NeighbourRecord* neighbours = frame.Neighbours.data();
         const AgentInput* inputs = frame.SortedInputs.data();
@@ -172,7 +184,12 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             const float2 seek = CrowdSteering::SeekVelocity(agent.Position, agent.Destination, agent.Speed,
                                                             agent.Acceleration, agent.StoppingDistance, deltaTime);
             CrowdSteering::Avoidance avoidance;
-            if (crowded) grid.ForEachNearbyRun(agent.Position.x, agent.Position.y, [&](int32_t first, int32_t last) {
+            int offered = CrowdSteering::MaxOffered;
+            // A hair of slack keeps an exact fit (one kind: reach == cell) from asking for a ring more.
+            const int rings = int(std::ceil((2.0f * agent.Radius + maxRadius) / cellSize - 1e-4f));
+            if (crowded) grid.ForEachRunWithin(agent.Position.x, agent.Position.y, rings, [&](int32_t first, int32_t last) {
+                last = std::min(last, first + offered);
+                offered -= last - first;
                 for (int32_t n = first; n < last; ++n) {
                     const NeighbourRecord& other = neighbours[n];
                     if (other.Agent == self) continue;

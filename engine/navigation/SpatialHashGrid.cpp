@@ -11,11 +11,17 @@
 
 namespace Velmora::Navigation {
 
-int SpatialHashGrid::MergeRows(uint64_t below, uint64_t middle, uint64_t above, BucketRun* runs) const {
-    BucketRun pieces[6];
+int SpatialHashGrid::MergeRows(const uint64_t* rowStarts, int rows, uint64_t width, BucketRun* runs) const {
+    BucketRun pieces[2 * (2 * MaxRings + 1)];
     int count = 0;
-    for (const uint64_t left : {below, middle, above}) {
-        const uint64_t right = (left + 2) & _mask;
+    for (int r = 0; r < rows; ++r) {
+        const uint64_t left = rowStarts[r];
+        if (width > _mask) {
+            // A row as wide as the table covers all of it.
+            pieces[count++] = {0, _mask};
+            continue;
+        }
+        const uint64_t right = (left + width - 1) & _mask;
         if (left <= right) {
             pieces[count++] = {left, right};
         } else {

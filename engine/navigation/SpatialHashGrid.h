@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Velmora::Navigation {
@@ -31,9 +32,17 @@ public:
     std::span<const int32_t> Items() const { return _items; }
 
     // Calls visit(begin, end) for disjoint ranges [begin, end) of Items() that together hold every
-    // point of the 3 x 3 cells around (x, z), each point once.
+    // point of the 3 x 3 cells around (x, z), each point once; as a rule the cell of (x, z) itself
+    // comes first, so that a caller taking only the first few points takes the nearest cell's.
     template <class F>
-    void ForEachNearbyRun(float x, float z, F&& visit) const;
+    void ForEachNearbyRun(float x, float z, F&& visit) const {
+        ForEachRunWithin(x, z, 1, std::forward<F>(visit));
+    }
+    // The same for the (2 rings + 1)^2 cells around (x, z), so every point within `rings` cell
+    // sizes; after the point's own cell, the nearer rows come first (rings from 1 to MaxRings).
+    static constexpr int MaxRings = 4;
+    template <class F>
+    void ForEachRunWithin(float x, float z, int rings, F&& visit) const;
 
 private:
     struct CellCoordinates {
@@ -43,9 +52,10 @@ private:
         uint64_t First, Last;
     };
     CellCoordinates CellOf(float x, float z) const;
-    // The buckets of three rows starting at the given buckets, split where they wrap round the
-    // table and merged where they meet, so that no bucket is named twice; returns the run count.
-    int MergeRows(uint64_t below, uint64_t middle, uint64_t above, BucketRun* runs) const;
+    // The buckets of `count` rows of `width` buckets starting at the given buckets, split where
+    // they wrap round the table and merged where they meet, so that no bucket is named twice;
+    // returns the run count (at most twice the rows).
+    int MergeRows(const uint64_t* rowStarts, int count, uint64_t width, BucketRun* runs) const;
     uint64_t BucketOf(int64_t cellX, int64_t cellZ) const {
         return (uint64_t(cellZ - _originZ) * _rowLength + uint64_t(cellX - _originX)) & _mask;
     }
@@ -81,23 +91,46 @@ inline SpatialHashGrid::CellCoordinates SpatialHashGrid::CellOf(float x, float z
 }
 
 template <class F>
-void SpatialHashGrid::ForEachNearbyRun(float x, float z, F&& visit) const {
+void SpatialHashGrid::ForEachRunWithin(float x, float z, int rings, F&& visit) const {
     if (_items.empty()) return;
+    rings = rings < 1 ? 1 : rings > MaxRings ? MaxRings : rings;
     const CellCoordinates cell = CellOf(x, z);
-    const uint64_t below = BucketOf(cell.X - 1, cell.Z - 1);
-    const uint64_t middle = BucketOf(cell.X - 1, cell.Z);
-    const uint64_t above = BucketOf(cell.X - 1, cell.Z + 1);
-    // Almost always the three rows lie apart, in order and unwrapped.
-    if (below + 2 < middle && middle + 2 < above && above + 2 <= _mask) {
-        for (const uint64_t left : {below, middle, above}) {
-            const int32_t begin = _bucketStart[size_t(left)];
-            const int32_t end = _bucketStart[size_t(left) + 3];
+    const uint64_t width = uint64_t(2 * rings + 1);
+    // Rows nearest first: the point's own, then one below and one above, and so on.
+    uint64_t starts[2 * MaxRings + 1];
+    int rows = 0;
+    starts[rows++] = BucketOf(cell.X - rings, cell.Z);
+    for (int r = 1; r <= rings; ++r) {
+        starts[rows++] = BucketOf(cell.X - rings, cell.Z - r);
+        starts[rows++] = BucketOf(cell.X - rings, cell.Z + r);
+    }
+    // Almost always the rows lie apart, in order and unwrapped.
+    const uint64_t lowest = starts[rows - 2];
+    const uint64_t highest = starts[rows - 1];
+    bool apart = highest + width - 1 <= _mask && lowest <= highest;
+    for (int r = 1; apart && r < rows; ++r) {
+        // Row z + r - 1 ends before row z + r starts, for every pair of neighbouring rows.
+        const uint64_t row = BucketOf(cell.X - rings, cell.Z - rings + r);
+        const uint64_t previous = BucketOf(cell.X - rings, cell.Z - rings + r - 1);
+        apart = previous + width <= row;
+    }
+    if (apart) {
+        const uint64_t own = starts[0] + uint64_t(rings);
+        const uint64_t pieces[][2] = {{own, own + 1}, {starts[0], own}, {own + 1, starts[0] + width}};
+        for (const auto& piece : pieces) {
+            const int32_t begin = _bucketStart[size_t(piece[0])];
+            const int32_t end = _bucketStart[size_t(piece[1])];
+            if (begin != end) visit(begin, end);
+        }
+        for (int r = 1; r < rows; ++r) {
+            const int32_t begin = _bucketStart[size_t(starts[r])];
+            const int32_t end = _bucketStart[size_t(starts[r] + width)];
             if (begin != end) visit(begin, end);
         }
         return;
     }
-    BucketRun runs[6];
-    const int count = MergeRows(below, middle, above, runs);
+    BucketRun runs[2 * (2 * MaxRings + 1)];
+    const int count = MergeRows(starts, rows, width, runs);
     for (int i = 0; i < count; ++i) {
         const int32_t begin = _bucketStart[size_t(runs[i].First)];
         const int32_t end = _bucketStart[size_t(runs[i].Last) + 1];

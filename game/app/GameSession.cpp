@@ -1,5 +1,6 @@
 #include "game/app/GameSession.h"
 
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/Delegate.h"
@@ -51,6 +52,13 @@ Scenes::Scene& GameSession::Load(const std::string& sceneName) {
     } catch (const std::exception& e) {
         throw std::runtime_error("scene '" + sceneName + "' cannot be loaded: " + e.what());
     }
+}
+
+void GameSession::UseSeed(uint32_t seed) {
+    // The same range the baker's own source draws from.
+    Baker.SetSeedSource([engine = std::mt19937(seed)]() mutable {
+        return std::uniform_int_distribution<uint32_t>(0, 0x7FFFFFFEu)(engine);
+    });
 }
 
 }  // namespace Velmora

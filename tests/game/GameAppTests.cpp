@@ -184,6 +184,24 @@ TEST(HeadlessRun, ScriptsPickAtEveryLevelUpThroughThePanelWithEveryKindOfInput) 
     }
 }
 
+// The fight's randomness all comes from baked seeds: given one seed, a run plays again exactly.
+TEST(HeadlessRun, ASeedPlaysTheSameFightAgain) {
+    auto fightReports = [](uint32_t seed) {
+        App::AppOptions options;
+        options.Headless = true;
+        options.Frames = 900;
+        options.Scene = "Game";
+        options.Seed = seed;
+        std::vector<std::string> reports;
+        for (const std::string& line : RunLogged(options, 0))
+            if (line.find("fight at") != std::string::npos) reports.push_back(line);
+        return reports;
+    };
+    const std::vector<std::string> first = fightReports(7);
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_EQ(fightReports(7), first);
+}
+
 TEST(HeadlessRun, SaysNothingOfAFightInASceneWithoutOne) {
     for (const std::string& line : RunHeadless("Test", 200)) {
         EXPECT_EQ(line.find("fight at"), std::string::npos) << line;

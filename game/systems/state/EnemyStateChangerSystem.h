@@ -3,9 +3,15 @@
 // starts over. Distances are compared as squares. Acts during a pause too; the movement and attack
 // systems apply the play filter. Reads this frame's positions, so it runs after the transform group,
 // and before damage is applied.
+//
+// Every enemy's two state bits are written every frame, a chunk's 64 at a time, in place: nothing
+// in the frame reads them before the system returns, so this is what recording them into a
+// command buffer and playing it back would leave, at a fraction of the cost. An enemy lacking one
+// of the state tags still goes through a command buffer, whose playback reports it.
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/ecs/ArchetypeChunk.h"
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/ecs/ISystem.h"
 #include "engine/ecs/SystemGroups.h"
@@ -21,20 +27,18 @@ struct EnemyStateChangerJob {
     Ecs::EntityCommandBuffer::ParallelWriter Ecb;
     float3 Target;
 
-    void operator()(Ecs::Entity entity, const Ecs::LocalTransform& transform, const Components::DamageRangeData& range,
-                    Components::DamageTimeData& damageTime, Navigation::AgentBody& agent, int sortKey) {
+    // True when the enemy attacks: it stands still; otherwise its attack timer starts over.
+    bool Decide(const Ecs::LocalTransform& transform, const Components::DamageRangeData& range,
+                Components::DamageTimeData& damageTime, Navigation::AgentBody& agent) const {
         const float3 d = Target - transform.Position;
         const float distanceSq = d.x * d.x + d.y * d.y + d.z * d.z;
-        if (distanceSq < range.AttackRange * range.AttackRange) {
-            Ecb.SetComponentEnabled<Components::AttackStateTag>(sortKey, entity, true);
-            Ecb.SetComponentEnabled<Components::MoveStateTag>(sortKey, entity, false);
-            agent.Stop();
-        } else {
-            damageTime.CurrentAttackTime = 0.0f;
-            Ecb.SetComponentEnabled<Components::AttackStateTag>(sortKey, entity, false);
-            Ecb.SetComponentEnabled<Components::MoveStateTag>(sortKey, entity, true);
-        }
+        const bool attacks = distanceSq < range.AttackRange * range.AttackRange;
+        if (attacks) agent.Stop();
+        else damageTime.CurrentAttackTime = 0.0f;
+        return attacks;
     }
+
+    void operator()(Ecs::ArchetypeChunk chunk, int chunkIndex, const Ecs::ChunkMask& mask);
 };
 
 struct EnemyStateChangerSystem : Ecs::ISystem {

@@ -110,4 +110,18 @@ TEST(AppOptionsParse, AcceptsKnownOptionsAndNamesTheWrongOne) {
     }
 }
 
+TEST(AppOptionsParse, TakesASeedOverTheWholeUnsignedRangeAndNothingElse) {
+    EXPECT_FALSE(App::AppOptions::Parse({"--headless"}).Seed.has_value()) << "without it the seeds stay fresh";
+    EXPECT_EQ(App::AppOptions::Parse({"--seed", "0"}).Seed, 0u);
+    EXPECT_EQ(App::AppOptions::Parse({"--seed", "4294967295"}).Seed, 4294967295u);
+    for (const std::string bad : {"-1", "4294967296", "7x", ""}) {
+        try {
+            App::AppOptions::Parse({"--seed", bad});
+            ADD_FAILURE() << "accepted '" << bad << "'";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("--seed"), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace

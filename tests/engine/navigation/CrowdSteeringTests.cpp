@@ -7,6 +7,7 @@
 #include <numbers>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/ecs/TransformComponents.h"
@@ -194,6 +195,31 @@ TEST(CrowdSteering, ARingSentToOnePointGathersWithoutPiling) {
     EXPECT_LE(speeds / 200.0f, 0.05f) << "the crowd has not settled";
 }
 
+// As the fight spawns them: a thousand of the small kind dropped at random on the ring 14 to 24
+// units around the player, packed three times tighter than they fit. Twenty seconds later they
+// must stand spread out, none overlapping a neighbour by more than a tenth of their contact, and
+// surround the target rather than stand squeezed onto it.
+TEST(CrowdSteering, APackedRingSpreadsUntilNoPairOverlapsDeeply) {
+    Crowd crowd;
+    const AgentSettings small = Settings(3.2f, 12, 540, 0.9f, 0.35f);
+    std::mt19937 random(1234);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int i = 0; i < 1000; ++i) {
+        const float radius = std::sqrt(14.0f * 14.0f + (24.0f * 24.0f - 14.0f * 14.0f) * unit(random));
+        const float angle = 2.0f * Pi * unit(random);
+        crowd.Spawn(float3(radius * std::cos(angle), 0, radius * std::sin(angle)), small, float3(0.0f));
+    }
+    crowd.Run(600);
+
+    EXPECT_GE(crowd.MinPairwiseDistance(), 0.9f * 2.0f * small.Radius);
+    // A thousand discs of radius 0.35 packed as tightly as possible fill a disc of radius about
+    // 11.7, whose mean distance from the centre is about 7.8.
+    float mean = 0.0f;
+    for (Entity e : crowd.Agents()) mean += PlanarDistance(crowd.Position(e), float3(0.0f)) / 1000.0f;
+    EXPECT_GE(mean, 7.0f) << "squeezed onto the target";
+    EXPECT_LE(mean, 9.0f) << "not gathered";
+}
+
 // Two groups walking through each other at different heights, so that every agent brakes,
 // sidesteps and gets pushed on the way.
 TEST(CrowdSteering, MovesOnTheGroundPlaneWithinItsSpeedAndAcceleration) {
@@ -373,6 +399,43 @@ TEST(SpatialHashGrid, OffersEveryNearPointExactlyOnce) {
                 }
             }
             for (int item : offered) ASSERT_EQ(offered.count(item), 1u);
+        }
+    }
+}
+
+// The wider visits large agents make among small cells: every point within `rings` cell sizes is
+// offered exactly once, in spreads dense, thin (rows longer than the table) and narrow (rows so
+// short that the rows of one visit overlap in the table).
+TEST(SpatialHashGrid, OffersEveryPointWithinSeveralRingsExactlyOnce) {
+    struct Case {
+        const char* name;
+        float spreadX, spreadZ;
+    };
+    const Case cases[] = {{"dense", 8.0f, 8.0f}, {"spread thin", 300.0f, 300.0f}, {"narrow", 1.5f, 60.0f}};
+    for (const Case& c : cases) {
+        for (int rings = 1; rings <= SpatialHashGrid::MaxRings; ++rings) {
+            SCOPED_TRACE(std::string(c.name) + ", rings " + std::to_string(rings));
+            std::mt19937 random(9);
+            std::uniform_real_distribution<float> placeX(-c.spreadX, c.spreadX), placeZ(-c.spreadZ, c.spreadZ);
+            std::vector<float> x, z;
+            for (int i = 0; i < 400; ++i) {
+                x.push_back(placeX(random));
+                z.push_back(placeZ(random));
+            }
+            SpatialHashGrid grid;
+            grid.Build(x, z, 0.5f);
+            const float reach = 0.5f * float(rings);
+            for (size_t q = 0; q < x.size(); q += 7) {
+                std::multiset<int> offered;
+                grid.ForEachRunWithin(x[q], z[q], rings, [&](int begin, int end) {
+                    for (int k = begin; k < end; ++k) offered.insert(grid.Items()[size_t(k)]);
+                });
+                for (size_t p = 0; p < x.size(); ++p) {
+                    const float dx = x[p] - x[q], dz = z[p] - z[q];
+                    if (dx * dx + dz * dz <= reach * reach) ASSERT_EQ(offered.count(int(p)), 1u) << "query " << q << ", point " << p;
+                }
+                for (int item : offered) ASSERT_EQ(offered.count(item), 1u);
+            }
         }
     }
 }
