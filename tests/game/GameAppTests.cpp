@@ -194,11 +194,11 @@ TEST(HeadlessRun, ASeedPlaysTheSameFightAgain) {
         options.Seed = seed;
         std::vector<std::string> reports;
         for (const std::string& line : RunLogged(options, 0))
-            if (line.find("fight at") != std::string::npos) reports.push_back(line);
+            if (line.find("enemies alive") != std::string::npos) reports.push_back(line);
         return reports;
     };
     const std::vector<std::string> first = fightReports(7);
-    ASSERT_EQ(first.size(), 6u);
+    ASSERT_EQ(first.size(), 7u) << "six reports and the closing line";
     EXPECT_EQ(fightReports(7), first);
 }
 

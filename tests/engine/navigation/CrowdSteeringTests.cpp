@@ -432,7 +432,8 @@ TEST(SpatialHashGrid, OffersEveryPointWithinSeveralRingsExactlyOnce) {
                 });
                 for (size_t p = 0; p < x.size(); ++p) {
                     const float dx = x[p] - x[q], dz = z[p] - z[q];
-                    if (dx * dx + dz * dz <= reach * reach) ASSERT_EQ(offered.count(int(p)), 1u) << "query " << q << ", point " << p;
+                    if (dx * dx + dz * dz > reach * reach) continue;
+                    ASSERT_EQ(offered.count(int(p)), 1u) << "query " << q << ", point " << p;
                 }
                 for (int item : offered) ASSERT_EQ(offered.count(item), 1u);
             }
