@@ -194,11 +194,13 @@ TEST(HeadlessRun, ASeedPlaysTheSameFightAgain) {
         options.Seed = seed;
         std::vector<std::string> reports;
         for (const std::string& line : RunLogged(options, 0))
-            if (line.find("enemies alive") != std::string::npos) reports.push_back(line);
+            // The periodic reports; the halt notice shares their prefix, the closing line's run time varies.
+            if (line.find("fight at") != std::string::npos && line.find("enemies alive") != std::string::npos)
+                reports.push_back(line);
         return reports;
     };
     const std::vector<std::string> first = fightReports(7);
-    ASSERT_EQ(first.size(), 7u) << "six reports and the closing line";
+    ASSERT_EQ(first.size(), 6u);
     EXPECT_EQ(fightReports(7), first);
 }
 
