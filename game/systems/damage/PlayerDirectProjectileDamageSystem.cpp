@@ -10,17 +10,24 @@ namespace Velmora::Systems {
 
 using namespace Components;
 
+void HitFirstTargetWithin(float hitDistance, std::span<const PlayerProjectileDamageModel> targets,
+                          Ecs::EntityCommandBuffer::ParallelWriter& ecb, int sortKey, Ecs::Entity projectile,
+                          const float3& position, float damage, AfterDyingCleanupData& remains) {
+    for (const PlayerProjectileDamageModel& target : targets) {
+        if (!(glm::length(target.Position - position) <= hitDistance)) continue;
+        ecb.AppendToBuffer(sortKey, target.Entity, TakeDamageBuffer{{}, damage});
+        ecb.SetComponentEnabled<DestroyTag>(sortKey, projectile, true);
+        remains.LastPosition = position;
+        return;
+    }
+}
+
 void PlayerDirectProjectileDamageJob::operator()(Ecs::Entity entity, const Ecs::LocalTransform& transform,
                                                  const ProjectileDamageData& projectileDamageData, int sortKey,
                                                  const PlayStateTag&, const PlayerProjectileTag&,
                                                  AfterDyingCleanupData& afterDyingCleanupData) {
-    for (const PlayerProjectileDamageModel& target : Targets) {
-        if (!(glm::length(target.Position - transform.Position) <= HitDistance)) continue;
-        Ecb.AppendToBuffer(sortKey, target.Entity, TakeDamageBuffer{{}, projectileDamageData.Damage});
-        Ecb.SetComponentEnabled<DestroyTag>(sortKey, entity, true);
-        afterDyingCleanupData.LastPosition = transform.Position;
-        return;
-    }
+    HitFirstTargetWithin(HitDistance, Targets, Ecb, sortKey, entity, transform.Position, projectileDamageData.Damage,
+                         afterDyingCleanupData);
 }
 
 void PlayerDirectProjectileDamageSystem::OnCreate(Ecs::SystemState& state) {

@@ -32,6 +32,13 @@ struct PlayerProjectileDamageModel {
     Ecs::Entity Entity;
 };
 
+// The first target within `hitDistance` of the projectile takes its damage; the projectile is
+// marked for removal and keeps the hit point in its remains record. Shared by the player's
+// projectile tests, which differ only in reach and in which projectiles they look at.
+void HitFirstTargetWithin(float hitDistance, std::span<const PlayerProjectileDamageModel> targets,
+                          Ecs::EntityCommandBuffer::ParallelWriter& ecb, int sortKey, Ecs::Entity projectile,
+                          const float3& position, float damage, Components::AfterDyingCleanupData& remains);
+
 struct PlayerDirectProjectileDamageJob {
     // How close a projectile must come to an enemy's position to hit it.
     static constexpr float HitDistance = 0.5f;

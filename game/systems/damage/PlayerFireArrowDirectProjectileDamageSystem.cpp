@@ -14,13 +14,8 @@ void PlayerFireArrowDirectProjectileDamageJob::operator()(Ecs::Entity entity, co
                                                           const ProjectileDamageData& projectileDamageData, int sortKey,
                                                           const PlayerProjectileTag&, const SkillDyingDataCleanup&,
                                                           AfterDyingCleanupData& afterDyingCleanupData) {
-    for (const PlayerProjectileDamageModel& target : Targets) {
-        if (!(glm::length(target.Position - transform.Position) <= HitDistance)) continue;
-        Ecb.AppendToBuffer(sortKey, target.Entity, TakeDamageBuffer{{}, projectileDamageData.Damage});
-        Ecb.SetComponentEnabled<DestroyTag>(sortKey, entity, true);
-        afterDyingCleanupData.LastPosition = transform.Position;
-        return;
-    }
+    HitFirstTargetWithin(HitDistance, Targets, Ecb, sortKey, entity, transform.Position, projectileDamageData.Damage,
+                         afterDyingCleanupData);
 }
 
 void PlayerFireArrowDirectProjectileDamageSystem::OnCreate(Ecs::SystemState& state) {
