@@ -12,6 +12,7 @@
 #include "game/authorings/GameManagerAuthoring.h"
 #include "game/core/pools/Pool.h"
 #include "game/frontend/FrontendTypes.h"
+#include "game/frontend/feedback/FeedbackTypes.h"
 #include "game/frontend/handlers/HandlerTypes.h"
 #include "game/frontend/managers/ManagerTypes.h"
 #include "game/frontend/LimbTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
         RegisterCombatAuthorings();
         RegisterLimbAndDropAuthorings();
         Frontend::RegisterFrontendTypes();
+        Feedback::RegisterFeedbackTypes();
         RegisterMovementTypes();
         Controllers::RegisterLimbTypes();
         Sounds::RegisterSoundTypes();
