@@ -8,6 +8,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/GameSystems.h"
+#include "game/core/helpers/MonoExtensions.h"
 #include "game/systems/skills/SkillHandOvers.h"
 #include "game/systems/state/DestroyPlayerSystem.h"
 
@@ -55,6 +56,9 @@ Scenes::Scene& GameSession::Load(const std::string& sceneName) {
 }
 
 void GameSession::UseSeed(uint32_t seed) {
+    // Scene scripts draw from the shared generator (limb ids, skill offers); the baker feeds the
+    // entity world's seeds.
+    Helpers::MonoExtensions::Reseed(seed);
     // The same range the baker's own source draws from.
     Baker.SetSeedSource([engine = std::mt19937(seed)]() mutable {
         return std::uniform_int_distribution<uint32_t>(0, 0x7FFFFFFEu)(engine);

@@ -29,8 +29,8 @@ public:
 
     // Loads the scene (its objects start, its authorings bake); throws naming the scene.
     Scenes::Scene& Load(const std::string& sceneName);
-    // Bakes from now on draw their seeds from `seed`: the same sequence on every run, so that a
-    // fight can be played again exactly. Without it the seeds are fresh on every run.
+    // Bakes and scene scripts from now on draw their seeds from `seed`: the same sequence on every
+    // run, so that a fight can be played again exactly. Without it the seeds are fresh on every run.
     void UseSeed(uint32_t seed);
 
     Ecs::World World;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameApp.h"
+#include "game/frontend/skills/SkillManager.h"
 #include "tests/game/TempAssetRoot.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
 #include "tests/engine/render/OffscreenRenderer.h"
@@ -182,6 +185,79 @@ TEST(HeadlessRun, ScriptsPickAtEveryLevelUpThroughThePanelWithEveryKindOfInput) 
         EXPECT_GE(picks, level - 2) << *closing;
         for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
     }
+}
+
+// The skills of a line with their levels: "skills [Fire Arrows 2, Shield 1]".
+std::vector<std::pair<std::string, int>> SkillLevelsIn(const std::string& line) {
+    static const std::regex skills(R"(, skills \[([^\]]*)\])");
+    static const std::regex entry(R"(([^,]+) (\d+)(?:, |$))");
+    std::vector<std::pair<std::string, int>> levels;
+    std::smatch match;
+    if (!std::regex_search(line, match, skills)) return levels;
+    const std::string list = match[1].str();
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), entry); it != std::sregex_iterator(); ++it)
+        levels.emplace_back((*it)[1].str(), std::stoi((*it)[2]));
+    return levels;
+}
+
+// The game's own assets with quick levels (every orb worth 15), enemies that do no harm and fall
+// at the first hit, a panel of one slot and a player who taps that slot five times a second. With
+// one slot every offer is picked, so each skill is picked on the offer that retires it too and
+// reaches its top level; levels reached together are offered one after the other.
+TEST(HeadlessRun, AScriptedPlayerTakesEverySkillToItsTopLevelThroughThePanel) {
+    const std::filesystem::path gameAssets = Scenes::Assets::Root();
+    Tests::TempAssetRoot assets;
+    std::filesystem::copy(gameAssets, assets.Root(), std::filesystem::copy_options::recursive);
+    auto read = [&](const std::string& relative) {
+        std::ifstream in(assets.Root() / relative);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    assets.Write("Resources/DataContainers/XpContainers/PlayerXpDataContainer.json",
+                 R"({"type": "XpDataContainerSO", "_maxXp": 16, "_xpMultiplier": 1.05, "_defaultMaxXp": 16, "_defaultLevel": 1})");
+    for (const auto& file : std::filesystem::directory_iterator(assets.Root() / "Templates" / "Enemies")) {
+        const std::string relative = std::filesystem::relative(file.path(), assets.Root()).string();
+        const std::string harmless = std::regex_replace(read(relative), std::regex(R"("(M..)Damage": [0-9]+)"), R"("$1Damage": 0)");
+        ASSERT_NE(harmless, read(relative)) << relative << " has no damage";
+        assets.Write(relative, std::regex_replace(harmless, std::regex(R"("MaxHealth": [0-9]+)"), R"("MaxHealth": 1)"));
+    }
+    for (const char* orb : {"ExpCommon", "ExpRare", "ExpLegend"}) {
+        const std::string relative = std::string("Templates/Collectables/") + orb + ".json";
+        assets.Write(relative, std::regex_replace(read(relative), std::regex(R"("Value": [0-9]+)"), R"("Value": 15)"));
+    }
+
+    std::string scene = read("Scenes/Game.json");
+    const std::vector<std::pair<std::string, std::string>> changes = {
+        {R"("CollectibleRange": 4 })", R"("CollectibleRange": 60 })"},
+        {R"({ "name": "Slot2",)", R"({ "name": "Slot2", "active": false,)"},
+        {R"({ "name": "Slot3",)", R"({ "name": "Slot3", "active": false,)"}};
+    for (const auto& [from, to] : changes) {
+        const size_t at = scene.find(from);
+        ASSERT_NE(at, std::string::npos) << "no " << from << " in the Game scene";
+        scene.replace(at, from.size(), to);
+    }
+    assets.Write("Scenes/Game.json", scene);
+    assets.Write("tap-the-first-slot.txt", "0 every 0.2 mouse tap @SkillCanvas/SkillPanel/Slots/Slot1\n");
+
+    App::AppOptions options;
+    options.Headless = true;
+    options.Frames = 9000;
+    options.Scene = "Game";
+    options.Seed = 20270101;
+    options.InputScript = (assets.Root() / "tap-the-first-slot.txt").string();
+    const std::vector<std::string> lines = RunLogged(options, 0);
+    const auto closing = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("velmora: ran 9000 frames") != std::string::npos; });
+    ASSERT_NE(closing, lines.end());
+    const auto levels = SkillLevelsIn(*closing);
+    EXPECT_EQ(levels.size(), 11u) << *closing;
+    for (const auto& [name, level] : levels) EXPECT_EQ(level, Skills::SkillManager::MaxUsagePerItem + 1) << name << " in " << *closing;
+    EXPECT_EQ(closing->find("waiting for a skill pick"), std::string::npos) << *closing;
+    // Every skill that strikes has struck. Harmless hits still meet the shield and the guards, but
+    // how many depends on where the crowd stands, so those two are only required to be counted.
+    std::smatch hits;
+    ASSERT_TRUE(std::regex_search(*closing, hits, std::regex(R"(skill hits \[(\d+) arrows, (\d+) clouds, (\d+) strikes, (\d+) guardian, (\d+) absorbed, (\d+) shots stopped\])")))
+        << *closing;
+    for (int kind = 1; kind <= 4; ++kind) EXPECT_GT(std::stoi(hits[kind]), 0) << hits[0];
+    for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
 }
 
 // The fight's randomness all comes from baked seeds: given one seed, a run plays again exactly.

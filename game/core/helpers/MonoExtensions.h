@@ -46,8 +46,10 @@ struct MonoExtensions {
         }
     }
 
-    // Seeded from the system once per process; main thread only.
+    // Seeded from the system once per process unless Reseed fixes it (a reproducible run);
+    // main thread only.
     static std::mt19937& SharedGenerator();
+    static void Reseed(uint32_t seed) { SharedGenerator().seed(seed); }
 };
 
 }  // namespace Velmora::Helpers

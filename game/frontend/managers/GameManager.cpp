@@ -44,6 +44,13 @@ void GameManager::OnEnable() {
 
 void GameManager::OnStart() { _gameStateType = GameStateType::Play; }
 
+void GameManager::OnUpdate() {
+    if (_skillPickPending || _levelsAwaitingPick.empty()) return;
+    const int32_t level = _levelsAwaitingPick.front();
+    _levelsAwaitingPick.pop_front();
+    HandleOnLevelValueChanged(level);
+}
+
 void GameManager::OnDisable() {
     if (_xpDataContainer) _xpDataContainer->RemoveOnLevelValueChanged(LevelHandler::From<&GameManager::HandleOnLevelValueChanged>(this));
     _skillEventBinding.Remove(SkillHandler::From<&GameManager::HandleOnSkillSelected>(this));
@@ -72,10 +79,18 @@ bool GameManager::CanOfferSkills() const {
 }
 
 void GameManager::HandleOnLevelValueChanged(int32_t level) {
+    if (_skillPickPending) {
+        _levelsAwaitingPick.push_back(level);
+        return;
+    }
     if (!CanOfferSkills()) {
         Log::Info("level {} reached with every skill at its last offer; the fight goes on", level);
         return;
     }
+    RaiseLevelUp(level);
+}
+
+void GameManager::RaiseLevelUp(int32_t level) {
     _gameStateType = GameStateType::Pause;
     _skillPickPending = true;
     LevelUpEvent event;

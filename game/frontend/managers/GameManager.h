@@ -6,14 +6,17 @@
 //
 // A level-up halts the fight until a skill is picked. While that pick is pending, PlayGame keeps
 // the fight paused and raises nothing, so pausing and resuming over the open skill panel cannot
-// set the world going. A level-up that no skill could answer (every skill has had its last offer)
-// does not halt the fight at all and raises nothing.
+// set the world going. A level reached while a pick is pending (two in one frame of pick-ups) waits
+// its turn: it is raised in the first frame after that pick, so every level gets a choice of its
+// own and no offer is replaced before the player has seen it. A level-up that no skill could
+// answer (every skill has had its last offer) does not halt the fight at all and raises nothing.
 //
 // Instance is the most recently created game manager (no duplicate check), and null again once
 // that one is destroyed. It listens to the container and the bus while enabled. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -42,12 +45,14 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     // Whether a level-up would have a skill to offer; true in a scene without a skill manager.
     bool CanOfferSkills() const;
+    void RaiseLevelUp(int32_t level);
 
     static inline Scenes::Handle<GameManager> _instance;
 
@@ -55,6 +60,7 @@ private:
     std::shared_ptr<Abstracts::DataContainers::IXpDataContainer> _xpDataContainer;
     EventBuses::EventBinding<EventBuses::SkillSelectedEvent> _skillEventBinding;
     bool _skillPickPending = false;
+    std::deque<int32_t> _levelsAwaitingPick;
 };
 
 }  // namespace Velmora::Managers

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/EventBus.h"
+#include "game/core/helpers/MonoExtensions.h"
 #include "game/frontend/skills/SkillShuffleController.h"
 
 namespace Velmora::Skills {
@@ -21,7 +22,7 @@ void SkillManager::OnCreate() {
     if (Scenes::SceneObject* parent = _skillSlotParent.Get())
         _skillSlotControllers = parent->GetComponentsInChildren<Abstracts::Skills::ISkillSlotController>();
     _skillControllers = Owner().GetComponentsInChildren<ISkillController>();
-    const uint64_t seed = _shuffleSeed != 0 ? _shuffleSeed : std::random_device()();
+    const uint64_t seed = _shuffleSeed != 0 ? _shuffleSeed : Helpers::MonoExtensions::SharedGenerator()();
     _skillShuffleController = std::make_unique<SkillShuffleController>(_skillControllers, MaxUsagePerItem, seed);
     for (ISkillController* skill : _skillControllers) skill->ResetSkill();
 }

@@ -8,8 +8,8 @@
 // nothing and logs it, without throwing into the raise (the game manager does not halt the fight
 // for such a level-up, see HasSkillsToOffer).
 //
-// _shuffleSeed 0 draws a new seed for every scene; any other value gives the same offers for the
-// same picks, which is what tests and reproducible runs want.
+// _shuffleSeed 0 draws a seed for every scene from the shared generator (fresh in every run unless
+// the run fixes that generator's seed); any other value gives the same offers for the same picks.
 #pragma once
 
 #include <cstdint>

@@ -60,6 +60,8 @@ protected:
     std::vector<GameStateType> told;
 };
 
+// Two levels in one frame of pick-ups: the second waits for the first one's pick and comes in the
+// frame after it, so each level gets a choice of its own.
 TEST_F(GameManagerRoad, EachLevelReachedRaisesOneLevelUpWithThatLevelAndPauses) {
     GameManager& game = Make();
     runtime.Update();
@@ -67,15 +69,27 @@ TEST_F(GameManagerRoad, EachLevelReachedRaisesOneLevelUpWithThatLevelAndPauses) 
     LevelUp();
     LevelUp();
     experience->SumXp(1);
-    ASSERT_EQ(raised.size(), 2u);
+    ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0].Level, 2);
-    EXPECT_EQ(raised[1].Level, 3);
-    EXPECT_EQ(raised[1].GameState, GameStateType::Pause);
+    EXPECT_EQ(raised[0].GameState, GameStateType::Pause);
     EXPECT_EQ(game.GameState(), GameStateType::Pause);
-    EXPECT_TRUE(game.IsWaitingForSkillPick());
+    runtime.Update();
+    EXPECT_EQ(raised.size(), 1u) << "the second level waits while the first pick is pending";
+
     Pick();
     EXPECT_EQ(game.GameState(), GameStateType::Play);
     EXPECT_FALSE(game.IsWaitingForSkillPick());
+    EXPECT_EQ(raised.size(), 1u) << "not inside the pick, whose skill is still being applied";
+    runtime.Update();
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[1].Level, 3);
+    EXPECT_EQ(game.GameState(), GameStateType::Pause);
+    EXPECT_TRUE(game.IsWaitingForSkillPick());
+
+    Pick();
+    runtime.Update();
+    EXPECT_EQ(raised.size(), 2u);
+    EXPECT_EQ(game.GameState(), GameStateType::Play);
 }
 
 TEST_F(GameManagerRoad, BeforeItsFirstFrameItPlaysWhateverCameBefore) {
