@@ -1,5 +1,6 @@
 #include "engine/app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -23,7 +24,35 @@ uint32_t ParseSeed(const std::string& option, const std::string& text) {
     return value;
 }
 
+struct OptionHelp {
+    const char* Usage;
+    const char* Meaning;
+};
+
+constexpr OptionHelp Options[] = {
+    {"--help", "print these options and exit"},
+    {"--headless", "no window: frames of fixed length, drawn only for --screenshot"},
+    {"--frames N", "stop after N frames (headless runs default to 300)"},
+    {"--scene NAME", "the scene to start in (default \"Game\")"},
+    {"--screenshot FILE", "write the last frame to FILE as PNG"},
+    {"--fps N", "target frames per second (default 30)"},
+    {"--log-level LEVEL", "trace, debug, info, warn, error or off (default info)"},
+    {"--prefs PATH", "the preference store file (else $VELMORA_PREFS, else the user's data folder)"},
+    {"--input-script FILE", "replay the timed input in FILE (see docs/input-scripts.md)"},
+    {"--seed N", "draw every seed from N (0 to 4294967295) so the run can be repeated exactly"},
+};
+
 }  // namespace
+
+std::string AppOptions::HelpText() {
+    std::string text = "usage: velmora [options]\n";
+    for (const OptionHelp& option : Options) {
+        std::string usage = option.Usage;
+        usage.resize(std::max<size_t>(usage.size() + 2, 22), ' ');
+        text += "  " + usage + option.Meaning + "\n";
+    }
+    return text;
+}
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
     AppOptions options;
@@ -34,7 +63,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument(arg + " needs a value");
             return args[++i];
         };
-        if (arg == "--headless") options.Headless = true;
+        if (arg == "--help" || arg == "-h") options.Help = true;
+        else if (arg == "--headless") options.Headless = true;
         else if (arg == "--frames") options.Frames = ParseCount(arg, value(), 1);
         else if (arg == "--scene") options.Scene = value();
         else if (arg == "--screenshot") options.Screenshot = value();
@@ -48,7 +78,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--prefs") options.PrefsPath = value();
         else if (arg == "--input-script") options.InputScript = value();
         else if (arg == "--seed") options.Seed = ParseSeed(arg, value());
-        else throw std::invalid_argument("unknown option '" + arg + "'");
+        else throw std::invalid_argument("unknown option '" + arg + "' (velmora --help lists the options)");
     }
     return options;
 }

@@ -1,16 +1,4 @@
-// Command-line options of the game executable.
-//   (none)                a window on the "Game" scene until it is closed
-//   --headless            no window; fixed frame time
-//   --frames N            stop after N frames (headless runs default to 300)
-//   --screenshot FILE     write the last frame drawn to FILE as PNG (headless: drawn offscreen)
-//   --scene NAME          the scene to start in (default "Game")
-//   --fps N               target frames per second (default 30)
-//   --log-level LEVEL     trace, debug, info, warn, error or off
-//   --prefs PATH          the preference store file (else $VELMORA_PREFS, else the user's data folder)
-//   --input-script FILE   replay the timed input in FILE (keys, gamepad, mouse, touch; see
-//                         engine/input/InputScript.h and docs/input-scripts.md)
-//   --seed N              bake with seeds drawn from N (0 to 4294967295), so that a run can be
-//                         repeated exactly; without it every run gets fresh seeds
+// Command-line options of the game executable; `velmora --help` lists them (HelpText).
 #pragma once
 
 #include <cstdint>
@@ -30,10 +18,13 @@ struct AppOptions {
     std::string Screenshot;
     std::string InputScript;
     std::optional<uint32_t> Seed;
+    bool Help = false;  // print HelpText and do nothing else
 
     // Throws std::invalid_argument naming the option that is wrong.
     static AppOptions Parse(const std::vector<std::string>& args);
     static AppOptions Parse(int argc, char** argv);
+    // One line per option, for --help.
+    static std::string HelpText();
 };
 
 }  // namespace Velmora::App

@@ -44,4 +44,18 @@ TEST(GameExecutable, AScreenshotToAFullDiskFailsTheRunNamingTheFileAndTheReason)
     EXPECT_EQ(run.Output.find("wrote the last frame"), std::string::npos) << run.Output;
 }
 
+TEST(GameExecutable, HelpListsEveryOptionAndAnUnknownOneNamesItselfAndPointsThere) {
+    const Tests::ExecutableResult help = Tests::RunExecutable(VELMORA_EXECUTABLE, {"--help"});
+    EXPECT_TRUE(help.Exited);
+    EXPECT_EQ(help.Status, 0) << help.Output;
+    for (const char* option : {"--help", "--headless", "--frames N", "--scene NAME", "--screenshot FILE", "--fps N",
+                               "--log-level LEVEL", "--prefs PATH", "--input-script FILE", "--seed N"})
+        EXPECT_NE(help.Output.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help.Output;
+
+    const Tests::ExecutableResult unknown = Tests::RunExecutable(VELMORA_EXECUTABLE, {"--headless", "--fly"});
+    EXPECT_TRUE(unknown.Exited);
+    EXPECT_EQ(unknown.Status, 2) << unknown.Output;
+    EXPECT_NE(unknown.Output.find("unknown option '--fly' (velmora --help lists the options)"), std::string::npos) << unknown.Output;
+}
+
 }  // namespace
