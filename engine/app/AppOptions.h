@@ -4,7 +4,8 @@
 //   --frames N            stop after N frames (headless runs default to 300)
 //   --screenshot FILE     write the last frame drawn to FILE as PNG (headless: drawn offscreen)
 //   --scene NAME          the scene to start in (default "Game")
-//   --fps N               target frames per second (default 30)
+//   --fps N               target frames per second; holds whatever the game's scripts ask for
+//                         (without it the game's own rate, else App::Application's default)
 //   --log-level LEVEL     trace, debug, info, warn, error or off
 //   --prefs PATH          the preference store file (else $VELMORA_PREFS, else the user's data folder)
 //   --input-script FILE   replay the timed input in FILE (keys, gamepad, mouse, touch; see
@@ -24,7 +25,7 @@ struct AppOptions {
     bool Headless = false;
     std::optional<int> Frames;
     std::string Scene;
-    int TargetFps = 30;
+    std::optional<int> TargetFps;  // given on the command line
     std::string LogLevel = "info";
     std::string PrefsPath;
     std::string Screenshot;
