@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/TaskWait.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiTweens.h"
 
 namespace Velmora::Feedback {
@@ -39,7 +40,16 @@ Scenes::Task<> ImpactUIBorder::PlayEffect(Scenes::CancellationToken canceled) {
 }
 
 void ImpactUIBorder::FadeTo(float alpha, float duration) {
-    if (Ui::Image* image = border.Get()) _fade = Ui::Fade(*image, alpha, duration).SetEase(ease);
+    Ui::Image* image = border.Get();
+    if (!image) return;
+    // A world run without the app's services (a systems test) has no tweens: the fade ends at once.
+    if (!Tweening::TweenRunner::HasCurrent()) {
+        float4 color = image->GetColor();
+        color.w = alpha;
+        image->SetColor(color);
+        return;
+    }
+    _fade = Ui::Fade(*image, alpha, duration).SetEase(ease);
 }
 
 }  // namespace Velmora::Feedback
