@@ -91,6 +91,8 @@ int RunGame(const App::AppOptions& options) {
 
     GameSession session(options.Headless);
     if (options.Seed) session.UseSeed(*options.Seed);
+    // Pinned before the scene loads, so the game's own request (30) cannot undo what was asked for.
+    session.Application.PinTargetFrameRate(options.TargetFps);
     Ecs::World& world = session.World;
     App::FrameLoop& loop = session.Loop;
     GameServices& services = session.Services;
@@ -179,7 +181,7 @@ int RunGame(const App::AppOptions& options) {
         return true;
     };
     stage.reset();
-    loop.Run(options.TargetFps, options.Headless, frames, keepRunning);
+    loop.Run(session.Application, options.Headless, frames, keepRunning);
     stage.emplace("shutting down");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

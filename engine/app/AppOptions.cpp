@@ -35,7 +35,7 @@ constexpr OptionHelp Options[] = {
     {"--frames N", "stop after N frames (headless runs default to 300)"},
     {"--scene NAME", "the scene to start in (default \"Game\")"},
     {"--screenshot FILE", "write the last frame to FILE as PNG"},
-    {"--fps N", "target frames per second (default 30)"},
+    {"--fps N", "frames per second, over what the game asks for (the game asks for 30)"},
     {"--log-level LEVEL", "trace, debug, info, warn, error or off (default info)"},
     {"--prefs PATH", "the preference store file (else $VELMORA_PREFS, else the user's data folder)"},
     {"--input-script FILE", "replay the timed input in FILE (see docs/input-scripts.md)"},

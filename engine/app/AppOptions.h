@@ -12,7 +12,7 @@ struct AppOptions {
     bool Headless = false;
     std::optional<int> Frames;
     std::string Scene;
-    int TargetFps = 30;
+    std::optional<int> TargetFps;  // given on the command line
     std::string LogLevel = "info";
     std::string PrefsPath;
     std::string Screenshot;

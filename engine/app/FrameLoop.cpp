@@ -34,13 +34,14 @@ void FrameLoop::RunFrame(float delta) {
     ++_framesRun;
 }
 
-void FrameLoop::Run(int targetFps, bool headless, std::optional<int> frames, const std::function<bool()>& keepRunning) {
+void FrameLoop::Run(const Application& application, bool headless, std::optional<int> frames, const std::function<bool()>& keepRunning) {
     using Clock = std::chrono::steady_clock;
-    const auto frameBudget = std::chrono::duration<double>(1.0 / targetFps);
     auto last = Clock::now();
-    float delta = float(frameBudget.count());
+    float delta = 1.0f / float(application.TargetFrameRate());
     for (int frame = 0; !frames || frame < *frames; ++frame) {
         if (keepRunning && !keepRunning()) break;
+        const auto frameBudget = std::chrono::duration<double>(1.0 / application.TargetFrameRate());
+        if (headless) delta = float(frameBudget.count());
         const auto start = Clock::now();
         RunFrame(delta);
         if (headless) continue;

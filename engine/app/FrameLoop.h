@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -34,10 +35,11 @@ public:
     // Runs one frame that lasted `delta` real seconds.
     void RunFrame(float delta);
 
-    // Runs frames until `frames` have run (when given) or `keepRunning` returns false. Headless
-    // frames take exactly 1/targetFps each and never sleep; otherwise real time is measured and
-    // the loop sleeps to hold the target rate.
-    void Run(int targetFps, bool headless, std::optional<int> frames, const std::function<bool()>& keepRunning);
+    // Runs frames until `frames` have run (when given) or `keepRunning` returns false, at the
+    // application's target frame rate, read before every frame so that a script's change holds
+    // from the next one. Headless frames take exactly 1/rate each and never sleep; otherwise real
+    // time is measured and the loop sleeps to hold the rate.
+    void Run(const Application& application, bool headless, std::optional<int> frames, const std::function<bool()>& keepRunning);
 
     int MaxFixedStepsPerFrame = 4;
     int64_t FramesRun() const { return _framesRun; }

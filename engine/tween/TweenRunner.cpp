@@ -124,6 +124,8 @@ TweenRunner::~TweenRunner() {
 
 void TweenRunner::SetCurrent(TweenRunner* runner) { current = runner; }
 
+bool TweenRunner::HasCurrent() { return current != nullptr; }
+
 TweenRunner& TweenRunner::Current() {
     if (!current) throw Core::InvalidOperationException("No tween runner is installed; call TweenRunner::SetCurrent first");
     return *current;

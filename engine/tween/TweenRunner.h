@@ -36,6 +36,7 @@ public:
     static void SetCurrent(TweenRunner* runner);
     // Throws Core::InvalidOperationException when none is installed.
     static TweenRunner& Current();
+    static bool HasCurrent();
 
     // Throws Core::InvalidOperationException when called from inside a tween's callback.
     void Update(const Scenes::SceneTime& time);

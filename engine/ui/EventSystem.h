@@ -25,10 +25,12 @@
 //              between rectangle centres); with none that way it stays
 //   submit     ISubmitHandler on the selected object (a button clicks, a toggle flips)
 // Only selectables that could take a tap are selected: active, enabled, interactable and under
-// groups that block rays (so a hidden or fading panel is passed over); a selection that stops
-// taking input is dropped. While nothing is selected, the first move or confirm selects the first one, in hierarchy order on the topmost
-// canvas, and does nothing else, so a confirm never lands on something the player has not seen
-// selected. Not tied to any input library.
+// groups that block rays (so a hidden or fading panel is passed over), and that take part in
+// navigation (Selectable::Navigation, off for a control always on screen that the keys should not
+// wander onto, such as a corner button of the HUD); a selection that stops taking input is
+// dropped. While nothing is selected, the first move or confirm selects the first one, in
+// hierarchy order on the topmost canvas, and does nothing else, so a confirm never lands on
+// something the player has not seen selected. Not tied to any input library.
 #pragma once
 
 #include <cstdint>

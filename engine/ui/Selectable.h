@@ -14,6 +14,8 @@ namespace Velmora::Ui {
 class Selectable : public Scenes::Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool Interactable = true;
+    // Reached by the keys' and gamepads' selection (see EventSystem.h); taps reach it either way.
+    bool Navigation = true;
     Scenes::Handle<Graphic> TargetGraphic;
     float4 NormalColor{1.0f};
     float4 PressedColor{0.78f, 0.78f, 0.78f, 1.0f};

@@ -1,6 +1,6 @@
 // Everything one run of the game holds between frames: the entity world with the game's systems,
-// the scene side with its loader and baker, scene physics, the engine services and the frame
-// loop wired to them. The executable, the headless tests and the fight benchmark all start a
+// the scene side with its loader and baker, scene physics, the engine services, the application's
+// settings (the target frame rate) and the frame loop wired to them. The executable, the headless tests and the fight benchmark all start a
 // fight through it, so they run the same frame. Drawing is not part of it: whoever draws adds a
 // render hook to Loop.
 //
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/SceneBaker.h"
@@ -33,6 +34,8 @@ public:
     // run, so that a fight can be played again exactly. Without it the seeds are fresh on every run.
     void UseSeed(uint32_t seed);
 
+    // First, so the scripts of every scene, from the first load to the last unload, find it.
+    App::Application Application;
     Ecs::World World;
     Scenes::SceneBaker Baker{World.EntityManager()};
     Scenes::SceneRuntime Scenes;

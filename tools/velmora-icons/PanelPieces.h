@@ -1,5 +1,6 @@
-// The plain pieces the skill panel is built from: white rounded cards that images tint, drawn at
-// the size they are shown so their corners stay round (pictures are stretched, not sliced).
+// The plain pieces the skill and settings panels are built from: white rounded cards that images
+// tint, drawn at the size they are shown so their corners stay round (pictures are stretched, not
+// sliced).
 #pragma once
 
 #include <string>

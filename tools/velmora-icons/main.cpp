@@ -1,12 +1,13 @@
 // velmora-icons OUTPUT_DIR: draws every skill's icons into OUTPUT_DIR/Skills/<Skill>/Level<n>.png
-// (one per level a pick can reach) and the skill panel's pieces into OUTPUT_DIR/Panel/, then
-// writes OUTPUT_DIR/manifest.txt listing them. The build runs it into the build tree, where the
-// game looks for pictures the asset tree does not hold.
+// (one per level a pick can reach), the skill panel's pieces into OUTPUT_DIR/Panel/ and the hit
+// border into OUTPUT_DIR/Feedback/, then writes OUTPUT_DIR/manifest.txt listing them. The build
+// runs it into the build tree, where the game looks for pictures the asset tree does not hold.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tools/velmora-icons/ImpactBorder.h"
 #include "tools/velmora-icons/PanelPieces.h"
 #include "tools/velmora-icons/Picture.h"
 #include "tools/velmora-icons/SkillIcons.h"
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         picture.Fill([=](Point p) { return Box(p, half, half, corner); }, Color{1.0f, 1.0f, 1.0f, 1.0f});
         if (!Write(picture, root, piece.Name, manifest)) return 1;
     }
+    Picture border(ImpactBorderWidth, ImpactBorderHeight);
+    DrawImpactBorder(border);
+    if (!Write(border, root, ImpactBorderName, manifest)) return 1;
     std::ofstream((root / "manifest.txt").string()) << manifest;
     return 0;
 }

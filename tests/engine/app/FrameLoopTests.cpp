@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/Application.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/ecs/SystemGroups.h"
 #include "engine/ecs/SystemState.h"
@@ -122,6 +123,43 @@ TEST(AppOptionsParse, TakesASeedOverTheWholeUnsignedRangeAndNothingElse) {
             EXPECT_NE(std::string(e.what()).find("--seed"), std::string::npos) << e.what();
         }
     }
+}
+
+// A headless frame lasts 1/rate of the rate asked for by then, so a script's change holds from the
+// next frame; a pinned rate holds over any request.
+TEST_F(FrameOrder, HeadlessFramesFollowTheApplicationsTargetRateFrameByFrame) {
+    App::Application application;
+    std::vector<float> deltas;
+    loop.OnRender([&](const Scenes::SceneTime& time) {
+        deltas.push_back(time.DeltaTime);
+        if (deltas.size() == 1) application.SetTargetFrameRate(60);
+    });
+    loop.Run(application, true, 3, nullptr);
+    EXPECT_EQ(deltas, (std::vector<float>{1.0f / 30.0f, 1.0f / 60.0f, 1.0f / 60.0f}));
+
+    deltas.clear();
+    application.PinTargetFrameRate(20);
+    loop.Run(application, true, 2, nullptr);
+    EXPECT_EQ(deltas, (std::vector<float>{1.0f / 20.0f, 1.0f / 20.0f}));
+}
+
+TEST(Application, TakesRequestsUnderAPinAndRefusesRatesBelowOne) {
+    App::Application application;
+    EXPECT_EQ(App::Application::Current(), &application);
+    EXPECT_EQ(application.TargetFrameRate(), App::Application::DefaultTargetFrameRate);
+    application.PinTargetFrameRate(45);
+    application.SetTargetFrameRate(30);
+    EXPECT_EQ(application.TargetFrameRate(), 45);
+    application.PinTargetFrameRate(std::nullopt);
+    EXPECT_EQ(application.TargetFrameRate(), 30);
+    EXPECT_THROW(application.SetTargetFrameRate(0), std::invalid_argument);
+    EXPECT_THROW(application.PinTargetFrameRate(-5), std::invalid_argument);
+    EXPECT_EQ(application.TargetFrameRate(), 30);
+}
+
+TEST(AppOptionsParse, LeavesTheFrameRateToTheGameUnlessGiven) {
+    EXPECT_FALSE(App::AppOptions::Parse({"--headless"}).TargetFps.has_value());
+    EXPECT_EQ(App::AppOptions::Parse({"--fps", "45"}).TargetFps, 45);
 }
 
 }  // namespace

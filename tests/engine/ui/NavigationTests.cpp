@@ -122,4 +122,18 @@ TEST_F(UiNavigation, TheSelectionIsTintedAndAConfirmFlipsASelectedToggle) {
     EXPECT_TRUE(toggle.GetIsOn());
 }
 
+// A button kept out of navigation is passed over by the first selection and by moves, and still
+// takes taps' clicks through its handler.
+TEST_F(UiNavigation, AButtonOutOfNavigationIsNeverSelectedByTheKeys) {
+    ButtonOn("A").Navigation = false;
+    ButtonOn("C").Navigation = false;
+    Go(Still, 1);
+    EXPECT_EQ(Selected(), "B");
+    Step(Left);
+    EXPECT_EQ(Selected(), "B") << "nothing navigable lies that way";
+    Step(Right);
+    EXPECT_EQ(Selected(), "B");
+    EXPECT_TRUE(clicks.empty());
+}
+
 }  // namespace
