@@ -1,7 +1,8 @@
 // A test fixture holding the real fight: assets/Scenes/Game.json and its templates through the JSON
 // loader and the baker, in a world made from the game's one system list, driven one fixed 30 fps
 // frame of the world at a time. Only the world runs: scene scripts get their creation and start
-// from the load, but no updates. Fixtures derive from it and add what their cases need in their
+// from the load, but no updates. The player's limb areas are saved with two blades and a mortar
+// first, so it starts with their 300 health (its limbs get no entities: that waits for updates). Fixtures derive from it and add what their cases need in their
 // own SetUp, after calling this one.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
+#include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -38,6 +40,7 @@ protected:
                 return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
             });
         baker.Attach(scenes);
+        SeedLimbAreas(TwoBladesAndAMortar());
         scenes.LoadScene("Game");
     }
 
