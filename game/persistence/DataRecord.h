@@ -39,6 +39,8 @@ void RequireInteger(const nlohmann::ordered_json& value, const char* name) {
 
 template <class T>
 void Read(const nlohmann::ordered_json& record, const char* name, T& field, const T& fallback) {
+    if (!record.is_object())
+        throw nlohmann::detail::type_error::create(302, std::string("type must be object, but is ") + record.type_name(), &record);
     const auto member = record.find(name);
     if (member == record.end()) {
         field = fallback;

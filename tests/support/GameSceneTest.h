@@ -1,8 +1,9 @@
 // A test fixture holding the real fight: assets/Scenes/Game.json and its templates through the JSON
 // loader and the baker, in a world made from the game's one system list, driven one fixed 30 fps
 // frame of the world at a time. Only the world runs: scene scripts get their creation and start
-// from the load, but no updates. The player's limb areas are saved with two blades and a mortar
-// first, so it starts with their 300 health (its limbs get no entities: that waits for updates). Fixtures derive from it and add what their cases need in their
+// from the load, but no updates (nor the starts, which come with the first update). The player's
+// limb areas are saved with two blades and a mortar first, as for an armed fight, so a case that
+// runs the scene side gets the limbs and the 300 health the baked player starts with. Fixtures derive from it and add what their cases need in their
 // own SetUp, after calling this one.
 #pragma once
 

@@ -62,6 +62,8 @@ protected:
         scenes.LoadScene("Game");
         player = scenes.FindObject("Player");
         ASSERT_NE(player, nullptr);
+        // The limbs are built before the scene's first update.
+        loop.RunFrame(Frame);
     }
 
     Ecs::EntityManager& Manager() { return world.EntityManager(); }
