@@ -25,6 +25,7 @@
 #include "game/components/PlayerComponents.h"
 #include "game/frontend/managers/GameManager.h"
 #include "game/frontend/skills/SkillManager.h"
+#include "tests/support/LimbAreaSeeds.h"
 
 namespace Velmora::Bench {
 namespace {
@@ -66,6 +67,8 @@ void FightFrame(benchmark::State& state, bool allSkills) {
     tbb::global_control threads(tbb::global_control::max_allowed_parallelism, size_t(state.range(1)));
 
     TemporaryPreferences preferences;
+    // The player carries what the tests arm it with: two blades and a mortar.
+    Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
     RegisterGameTypes();
     auto session = std::make_unique<GameSession>(true);
     // The same bake on every run, so that runs compare.

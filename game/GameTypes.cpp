@@ -17,8 +17,10 @@
 #include "game/frontend/managers/ManagerTypes.h"
 #include "game/frontend/LimbTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
+#include "game/frontend/player/PlayerTypes.h"
 #include "game/frontend/skills/SkillTypes.h"
 #include "game/frontend/sound/SoundTypes.h"
+#include "game/lobby/inventory/InventoryTypes.h"
 
 namespace Velmora {
 
@@ -44,6 +46,8 @@ void RegisterGameTypes() {
         Handlers::RegisterHandlerTypes();
         Skills::RegisterSkillTypes();
         Managers::RegisterManagerTypes();
+        Controllers::RegisterPlayerTypes();
+        Inventory::RegisterInventoryTypes();
     });
 }
 

@@ -26,11 +26,15 @@ using Relay = Core::Delegate<void()>;
 
 }  // namespace
 
-void BaseAttackLimbController::CreateEntityAttacker() { StartTask(HandOver()); }
+void BaseAttackLimbController::CreateEntityAttacker(std::shared_ptr<const DataContainers::LimbStatsData> limbStatsData) {
+    _limbStatsData = std::move(limbStatsData);
+    StartTask(HandOver());
+}
 
 int32_t BaseAttackLimbController::Damage() const {
-    Log::Get().debug("{}DPS", _damage);
-    return _damage;
+    const int32_t damage = _limbStatsData ? _limbStatsData->Damage() : _damage;
+    Log::Get().debug("{}DPS", damage);
+    return damage;
 }
 
 Scenes::Task<> BaseAttackLimbController::HandOver() {

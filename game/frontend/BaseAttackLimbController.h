@@ -1,9 +1,10 @@
 // The scene side of an attacker limb: the one implementation of IAttackLimbController, and the
 // limb's link to its entity.
 //
-// CreateEntityAttacker hands the limb over: a second later (unless the limb is destroyed first) it
-// picks its id and gives AttackerLimbSpawnSystem the description its entity is copied from, its
-// damage and attack time and itself as the reference. From its creation on it reports its world
+// CreateEntityAttacker hands the limb over with its level's stats: a second later (unless the limb
+// is destroyed first, which cancels the wait) it picks its id and gives AttackerLimbSpawnSystem the
+// description its entity is copied from, its damage and attack time (the stats', or the file's
+// _damage and _attackTime without stats) and itself as the reference. From its creation on it reports its world
 // pose under its id to LimbPositionReadDataSystem after every frame's updates, under 0 until the
 // hand-over. The entity side starts and stops the attack through the interface; the attack clip's
 // event, relayed by the AnimationEventHandler, reports the muzzle's world position as the moment
@@ -17,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -26,6 +28,7 @@
 #include "game/frontend/AnimationEventHandler.h"
 #include "game/frontend/IAttackLimbController.h"
 #include "game/frontend/LimbController.h"
+#include "game/frontend/LimbStatsData.h"
 
 namespace Velmora::Controllers {
 
@@ -45,9 +48,10 @@ public:
     int32_t _damage = 10;
     float _attackTime = 1.0f;  // seconds
 
-    void CreateEntityAttacker();
+    void CreateEntityAttacker(std::shared_ptr<const DataContainers::LimbStatsData> limbStatsData = nullptr);
     int32_t Damage() const;
-    float AttackTime() const { return _attackTime; }
+    float AttackTime() const { return _limbStatsData ? _limbStatsData->AttackTime() : _attackTime; }
+    const DataContainers::LimbStatsData* LimbStatsData() const { return _limbStatsData.get(); }
 
     bool IsAttacking() const override { return _isAttacking; }
     void StartAttackAnimation() override;
@@ -69,6 +73,7 @@ protected:
 private:
     Scenes::Task<> HandOver();
 
+    std::shared_ptr<const DataContainers::LimbStatsData> _limbStatsData;
     bool _isAttacking = false;
     Abstracts::Controllers::RangeAttackModel _model;
     // The relay subscribed to while enabled, so the same one is left when disabled.

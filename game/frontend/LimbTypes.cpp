@@ -9,7 +9,6 @@
 #include "engine/scene/FieldError.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frontend/AnimationEventHandler.h"
-#include "game/frontend/LimbAreaStandIn.h"
 #include "game/frontend/LimbController.h"
 #include "game/frontend/MeleeAttackLimbController.h"
 #include "game/frontend/RangeAttackLimbController.h"
@@ -72,13 +71,6 @@ void RegisterLimbTypes() {
         RegisterAttackLimb<MeleeAttackLimbController>("MeleeAttackLimbController");
         RegisterAttackLimb<RangeAttackLimbController>("RangeAttackLimbController");
         RegisterAttackLimb<SpecialAttackLimbController>("SpecialAttackLimbController");
-        TypeRegistry::Component<LimbAreaStandIn>("LimbAreaStandIn")
-            .Field("LimbHealth", &LimbAreaStandIn::LimbHealth)
-            .Field("Limbs", &LimbAreaStandIn::Limbs)
-            .Check([](const LimbAreaStandIn& standIn) {
-                if (standIn.LimbHealth <= 0)
-                    throw FieldError::At("LimbHealth", fmt::format("LimbHealth is {}, but a limb must add health above 0", standIn.LimbHealth));
-            });
     });
 }
 

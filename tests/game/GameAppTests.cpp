@@ -28,6 +28,7 @@
 #include "tests/game/TempAssetRoot.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
 #include "tests/engine/render/OffscreenRenderer.h"
+#include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -35,7 +36,8 @@ namespace {
 using namespace Velmora;
 
 // Runs the game and hands back the log at info level, leaving the process's log level and
-// preference store as they were: the run installs its own.
+// preference store as they were: the run installs its own, in which the player's limb areas are
+// saved with two blades and a mortar beforehand (`--prefs` of a seeded folder).
 std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit) {
     std::shared_ptr<Prefs::PreferenceStore> previousStore;
     try {
@@ -48,6 +50,9 @@ std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit) {
     {
         Tests::LogCapture log("%l: %v");
         options.PrefsPath = (folder.Path() / "preferences.db").string();
+        Prefs::PreferenceStore::SetCurrent(std::make_shared<Prefs::PreferenceStore>(options.PrefsPath));
+        Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
+        Prefs::PreferenceStore::SetCurrent(nullptr);
         EXPECT_EQ(RunGame(options), expectedExit);
         lines = log.Lines();
     }

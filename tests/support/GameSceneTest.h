@@ -1,7 +1,9 @@
 // A test fixture holding the real fight: assets/Scenes/Game.json and its templates through the JSON
 // loader and the baker, in a world made from the game's one system list, driven one fixed 30 fps
 // frame of the world at a time. Only the world runs: scene scripts get their creation and start
-// from the load, but no updates. Fixtures derive from it and add what their cases need in their
+// from the load, but no updates (nor the starts, which come with the first update). The player's
+// limb areas are saved with two blades and a mortar first, as for an armed fight, so a case that
+// runs the scene side gets the limbs and the 300 health the baked player starts with. Fixtures derive from it and add what their cases need in their
 // own SetUp, after calling this one.
 #pragma once
 
@@ -18,6 +20,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
+#include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -38,6 +41,7 @@ protected:
                 return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
             });
         baker.Attach(scenes);
+        SeedLimbAreas(TwoBladesAndAMortar());
         scenes.LoadScene("Game");
     }
 

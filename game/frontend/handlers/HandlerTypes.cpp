@@ -4,7 +4,6 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/containers/XpDataContainerSO.h"
-#include "game/frontend/handlers/PlayerPickupHandlers.h"
 
 namespace Velmora::Handlers {
 
@@ -12,7 +11,6 @@ void RegisterHandlerTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         DataContainers::XpDataContainerSO::Register();
-        Scenes::TypeRegistry::Component<PlayerPickupHandlers>("PlayerPickupHandlers");
     });
 }
 

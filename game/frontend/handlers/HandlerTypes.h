@@ -1,5 +1,4 @@
-// Registers the experience container's record type and the pick-up handlers' owner for scene and
-// data files.
+// Registers the experience container's record type for data files.
 #pragma once
 
 namespace Velmora::Handlers {

@@ -1,5 +1,5 @@
 // The Game scene's player with its limbs, run in the game's frame order: the scene side (limb
-// objects, animators, the stand-in that starts them) and the entity world together, as a headless
+// objects built on the limb areas from their saved records, animators) and the entity world together, as a headless
 // fight runs them.
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@
 #include "game/components/PlayerComponents.h"
 #include "game/components/SpawnerComponents.h"
 #include "game/frontend/BaseAttackLimbController.h"
-#include "game/frontend/LimbAreaStandIn.h"
 #include "game/frontend/MeleeAttackLimbController.h"
 #include "game/frontend/RangeAttackLimbController.h"
 #include "game/systems/spawning/EnemySpawnSystem.h"
+#include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -38,6 +38,10 @@ using namespace Velmora::Components;
 using Controllers::BaseAttackLimbController;
 
 constexpr float Frame = 1.0f / 30.0f;
+// Where the seeded limb areas build their limbs.
+constexpr const char* Blade = "LimbArea_0/Blade";
+constexpr const char* BackBlade = "LimbArea_1/Blade";
+constexpr const char* Mortar = "LimbArea_2/Mortar";
 // Long enough for every limb's hand-over.
 constexpr float HandOver = BaseAttackLimbController::HandOverDelay + 0.2f;
 
@@ -54,9 +58,12 @@ protected:
             return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
         });
         baker.Attach(scenes);
+        Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
         scenes.LoadScene("Game");
         player = scenes.FindObject("Player");
         ASSERT_NE(player, nullptr);
+        // The limbs are built before the scene's first update.
+        loop.RunFrame(Frame);
     }
 
     Ecs::EntityManager& Manager() { return world.EntityManager(); }
@@ -111,26 +118,22 @@ TEST_F(PlayerLimbs, EveryLimbGetsAnEntityWithItsNumbersThatFollowsItAndThePlayer
     Manager().SetComponentData(body, HealthData{{}, 1.0f, 1.0f});  // whatever was baked is replaced
     RunFor(HandOver);
 
-    const auto* standIn = player->GetComponent<Controllers::LimbAreaStandIn>();
-    ASSERT_NE(standIn, nullptr);
-    ASSERT_EQ(standIn->Limbs.size(), 3u);
-    const float sum = float(standIn->LimbHealth) * 3.0f;
-    EXPECT_EQ(sum, 300.0f);
+    const float sum = Tests::TwoBladesAndAMortarHealth;
     EXPECT_EQ(Manager().GetComponentData<HealthData>(body).MaxHealth, sum);
     EXPECT_EQ(Manager().GetComponentData<HealthData>(body).CurrentHealth, sum);
 
     EXPECT_EQ(Manager().CreateEntityQuery(Ecs::EntityQueryDesc().WithAll<AttackerLimbTag>()).CalculateEntityCount(), 3);
     std::set<int32_t> ids;
-    for (const char* name : {"Blade", "BackBlade", "Mortar"}) {
+    for (const char* name : {Blade, BackBlade, Mortar}) {
         SCOPED_TRACE(name);
         BaseAttackLimbController& limb = SceneLimb(name);
         ids.insert(limb._id);
         const Ecs::Entity entity = EntityOf(limb);
         ASSERT_NE(entity, Ecs::Entity{});
-        EXPECT_EQ(Manager().GetComponentData<DamageData>(entity).MaxDamage, limb._damage);
-        EXPECT_EQ(Manager().GetComponentData<DamageData>(entity).MinDamage, limb._damage);
-        EXPECT_EQ(Manager().GetComponentData<DamageTimeData>(entity).MaxTime, limb._attackTime);
-        EXPECT_EQ(Manager().GetComponentData<DamageTimeData>(entity).MinTime, limb._attackTime);
+        EXPECT_EQ(Manager().GetComponentData<DamageData>(entity).MaxDamage, limb.Damage());
+        EXPECT_EQ(Manager().GetComponentData<DamageData>(entity).MinDamage, limb.Damage());
+        EXPECT_EQ(Manager().GetComponentData<DamageTimeData>(entity).MaxTime, limb.AttackTime());
+        EXPECT_EQ(Manager().GetComponentData<DamageTimeData>(entity).MinTime, limb.AttackTime());
         EXPECT_EQ(Manager().GetComponentObject<AttackerLimbReferenceData>(entity).Reference.Get(), &limb);
         EXPECT_FALSE(Manager().IsComponentEnabled<DestroyTag>(entity));
         const Ecs::LocalTransform pose = Manager().GetComponentData<Ecs::LocalTransform>(entity);
@@ -150,9 +153,9 @@ TEST_F(PlayerLimbs, EveryLimbGetsAnEntityWithItsNumbersThatFollowsItAndThePlayer
 
     // The body moves and a limb turns: their entities are where the scene side is a frame later.
     player->GetTransform().LocalPosition = float3(2, 0, -3);
-    player->FindChild("Blade")->GetTransform().LocalRotation = glm::angleAxis(0.4f, float3(0, 1, 0));
+    player->FindChild(Blade)->GetTransform().LocalRotation = glm::angleAxis(0.4f, float3(0, 1, 0));
     RunFor(2 * Frame);
-    for (const char* name : {"Blade", "BackBlade", "Mortar"}) {
+    for (const char* name : {Blade, BackBlade, Mortar}) {
         SCOPED_TRACE(name);
         BaseAttackLimbController& limb = SceneLimb(name);
         const Ecs::LocalTransform pose = Manager().GetComponentData<Ecs::LocalTransform>(EntityOf(limb));
@@ -165,9 +168,9 @@ TEST_F(PlayerLimbs, EveryLimbGetsAnEntityWithItsNumbersThatFollowsItAndThePlayer
 TEST_F(PlayerLimbs, TheBladeHitsACrabThatWalksIntoItUntilItDies) {
     StopSpawning();
     // Held still, so that only the blade can hurt the crab.
-    SceneLimb("Mortar").Owner().GetComponent<Animation::Animator>()->SetEnabled(false);
+    SceneLimb(Mortar).Owner().GetComponent<Animation::Animator>()->SetEnabled(false);
     RunFor(HandOver);
-    const BaseAttackLimbController& blade = SceneLimb("Blade");
+    const BaseAttackLimbController& blade = SceneLimb(Blade);
     const Ecs::Entity bladeEntity = EntityOf(blade);
     ASSERT_NE(bladeEntity, Ecs::Entity{});
 
@@ -186,18 +189,18 @@ TEST_F(PlayerLimbs, TheBladeHitsACrabThatWalksIntoItUntilItDies) {
     EXPECT_FALSE(Manager().HasComponent<Ecs::LocalTransform>(crab)) << "the crab should have died";
     // 20 health, 10 a hit: the second hit is the last.
     EXPECT_EQ(health, (std::vector<float>{20.0f, 10.0f}));
-    EXPECT_EQ(blade._damage, 10);
+    EXPECT_EQ(blade.Damage(), 10);
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
 
 TEST_F(PlayerLimbs, TheMortarStartsFiringWhenAnEnemyComesIntoReachAndReportsItsMuzzle) {
     StopSpawning();
     RunFor(HandOver);
-    BaseAttackLimbController& mortar = SceneLimb("Mortar");
+    BaseAttackLimbController& mortar = SceneLimb(Mortar);
     const Ecs::Entity mortarEntity = EntityOf(mortar);
     ASSERT_NE(mortarEntity, Ecs::Entity{});
     const auto& animator = *mortar.Owner().GetComponent<Animation::Animator>();
-    const float3 muzzle = player->FindChild("Mortar/Muzzle")->GetTransform().Position();
+    const float3 muzzle = player->FindChild(std::string(Mortar) + "/Muzzle")->GetTransform().Position();
 
     const Ecs::Entity crab = Crab(float3(0, 0, 15));
     RunFor(0.3f);

@@ -21,6 +21,7 @@
 #include "game/systems/skills/GuardianUpdateSkillSystem.h"
 #include "game/systems/skills/MagnetUpdateSkillSystem.h"
 #include "game/systems/skills/ShieldUpdateSkillSystem.h"
+#include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -39,6 +40,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         RegisterGameTypes();
+        Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
         session = std::make_unique<GameSession>(true);
         session->Load("Game");
         Run(3);

@@ -17,7 +17,6 @@
 #include "game/components/LimbComponents.h"
 #include "game/components/PlayerComponents.h"
 #include "game/frontend/AnimationEventHandler.h"
-#include "game/frontend/LimbAreaStandIn.h"
 #include "game/frontend/LimbController.h"
 #include "game/frontend/MeleeAttackLimbController.h"
 #include "game/frontend/RangeAttackLimbController.h"
@@ -240,10 +239,8 @@ TEST(AttackLimb, WithoutTheLimbSystemsItOnlyDoesWithoutThem) {
     Scenes::Scene& scene = scenes.CreateScene("Preview");
     Scenes::SceneObject& object = scenes.CreateObject(scene, "Blade");
     auto& limb = object.AddComponent<Controllers::MeleeAttackLimbController>();
-    auto& standIn = scenes.CreateObject(scene, "Player").AddComponent<Controllers::LimbAreaStandIn>();
-    standIn.Limbs = {Scenes::Handle<BaseAttackLimbController>(&limb)};
     scenes.Activate(object);
-    scenes.Activate(standIn.Owner());
+    limb.CreateEntityAttacker();
     for (int frame = 0; frame < 40; ++frame) {
         scenes.BeginFrame(Frame);
         scenes.Update();
@@ -254,29 +251,7 @@ TEST(AttackLimb, WithoutTheLimbSystemsItOnlyDoesWithoutThem) {
     EXPECT_TRUE(limb.IsAttacking());
     EXPECT_EQ(limb._id, 0);
     const std::string text = log.Text();
-    EXPECT_NE(text.find("warning: 'Player' finds no FirstTimeSetPlayerHealthDataSystem"), std::string::npos) << text;
     EXPECT_NE(text.find("warning: Attacker limb 'Blade' finds no AttackerLimbSpawnSystem"), std::string::npos) << text;
-}
-
-TEST(AttackLimb, TheStandInAddsEachListedLimbsHealthAndStartsItsHandOver) {
-    LimbRig rig;
-    rig.world.Add<Systems::FirstTimeSetPlayerHealthDataSystem>();
-    const Ecs::Entity player = rig.world.Manager().CreateEntity<PlayerTag, HealthData>();
-    auto& a = rig.Limb("A", float3(1, 0, 0));
-    auto& b = rig.Limb("B", float3(-1, 0, 0));
-    Scenes::SceneObject& empty = rig.scenes.CreateObject(rig.scene, "Empty");
-    Scenes::SceneObject& body = rig.scenes.CreateObject(rig.scene, "Player");
-    auto& standIn = body.AddComponent<Controllers::LimbAreaStandIn>();
-    standIn.LimbHealth = 120;
-    standIn.Limbs = {&a, Scenes::Handle<BaseAttackLimbController>(empty.GetComponent<BaseAttackLimbController>()), &b};
-    rig.scenes.Activate(body);
-
-    rig.Frames(2);
-    EXPECT_EQ(rig.world.Get<HealthData>(player).MaxHealth, 240.0f);
-    EXPECT_EQ(rig.world.Get<HealthData>(player).CurrentHealth, 240.0f);
-    rig.Frames(33);
-    EXPECT_EQ(rig.LimbEntities().size(), 2u);
-    EXPECT_NE(a._id, b._id);
 }
 
 TEST(AttackLimbFiles, LimbNumbersThatCannotWorkAreRefusedNamingTheField) {
@@ -293,7 +268,6 @@ TEST(AttackLimbFiles, LimbNumbersThatCannotWorkAreRefusedNamingTheField) {
         {R"({"type": "LimbController", "minYaw": 50, "maxYaw": 10})", "minYaw", "minYaw is 50, above maxYaw 10"},
         {R"({"type": "LimbController", "minPitch": 0, "maxPitch": -30})", "minPitch", "minPitch is 0, above maxPitch -30"},
         {R"({"type": "LimbController", "rotationSpeed": -1})", "rotationSpeed", "rotationSpeed is -1"},
-        {R"({"type": "LimbAreaStandIn", "LimbHealth": 0})", "LimbHealth", "LimbHealth is 0, but a limb must add health above 0"},
     };
     for (const Case& c : cases) {
         const std::string type = std::string(c.component).substr(10, std::string(c.component).find('"', 10) - 10);

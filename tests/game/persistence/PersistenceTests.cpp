@@ -162,35 +162,38 @@ TEST_F(PersistenceTest, OlderSavesWithFewerOrOtherMembersStillLoad) {
 TEST_F(PersistenceTest, TextThatIsNotJsonOfTheTypeFailsTheLoadAndStaysStored) {
     struct Case {
         const char* text;
-        bool asRecord;  // else read as a 32-bit integer
+        int as;  // 0: a 32-bit integer, 1: a limb area record, 2: a slot record (nested record, enum)
         const char* problem = "";  // a part of the error's text
     };
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     const Case cases[] = {
-        {"{not json", false},
-        {"150abc", false},
-        {"\"150\"", false},
-        {"null", false},
-        {"3000000000", false, "not a value of the requested integer type"},
-        {"-2147483649", false, "not a value of the requested integer type"},
-        {"1.5", false, "not a value of the requested integer type"},
-        {"{\"Path\":\"abc\"}", false},
-        {"\xff\xfe", false},
-        {"{\"Path\":5,\"itemLevel\":2}", true},
-        {"{\"Path\":\"abc\",\"itemLevel\":null}", true},
-        {"[\"abc\",2]", true},
-        {"150", true},
-        {deep.c_str(), true, "nested deeper than"},
+        {"{not json", 0},
+        {"150abc", 0},
+        {"\"150\"", 0},
+        {"null", 0},
+        {"3000000000", 0, "not a value of the requested integer type"},
+        {"-2147483649", 0, "not a value of the requested integer type"},
+        {"1.5", 0, "not a value of the requested integer type"},
+        {"{\"Path\":\"abc\"}", 0},
+        {"\xff\xfe", 0},
+        {"{\"Path\":5,\"itemLevel\":2}", 1},
+        {"{\"Path\":\"abc\",\"itemLevel\":null}", 1},
+        {"[\"abc\",2]", 1},
+        {"150", 1},
+        {"{\"Path\":\"abc\",\"itemLevel\":3000000000}", 1, "member \"itemLevel\": 3000000000 is not a value of its integer type"},
+        {"{\"Path\":\"abc\",\"itemLevel\":-2147483649}", 1, "not a value of its integer type"},
+        {"{\"Path\":\"abc\",\"itemLevel\":1.5}", 1, "member \"itemLevel\": 1.5 is not a value of its integer type"},
+        {"{\"Zeta\":1,\"LimbType\":4294967299}", 2, "member \"LimbType\""},
+        {"{\"Zeta\":1,\"Nested\":{\"Health\":2.5}}", 2, "member \"Health\""},
+        {deep.c_str(), 1, "nested deeper than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         _store->SetString("MainCurrency", c.text);
         try {
-            if (c.asRecord) {
-                _data.GetData<LimbAreaRecord>("MainCurrency");
-            } else {
-                _data.GetData<int>("MainCurrency");
-            }
+            if (c.as == 1) _data.GetData<LimbAreaRecord>("MainCurrency");
+            else if (c.as == 2) _data.GetData<SlotRecord>("MainCurrency");
+            else _data.GetData<int>("MainCurrency");
             ADD_FAILURE() << "loaded";
         } catch (const DataParseException& error) {
             EXPECT_NE(std::string(error.what()).find("\"MainCurrency\""), std::string::npos) << error.what();

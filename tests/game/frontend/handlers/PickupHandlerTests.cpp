@@ -14,7 +14,6 @@
 #include "game/events/UpdateCurrencyEvent.h"
 #include "game/frontend/handlers/HandlerTypes.h"
 #include "game/frontend/handlers/PlayerGoldHandler.h"
-#include "game/frontend/handlers/PlayerPickupHandlers.h"
 #include "game/frontend/handlers/PlayerXpHandler.h"
 #include "game/frontend/sound/SoundManager.h"
 #include "support/LogCapture.h"
@@ -102,13 +101,16 @@ TEST_F(PickupHandlers, GoldIsBankedAtEveryPickUpAndEachNewTotalAnnounced) {
     EventBus<UpdateCurrencyEvent>::Deregister(binding);
 }
 
-// The fight scene with its sound manager and the handlers' owner, in an asset tree of its own.
+// The fight scene with its sound manager and the handlers' owner, the player's controller, in an
+// asset tree of its own.
 class PickupHandlersInTheScene : public ::testing::Test {
 protected:
     void SetUp() override {
+        world.assets.Write("Resources/Move.json", R"({"type": "PlayerMovementSettings"})");
         world.assets.Write("Scenes/Game.json", R"({ "name": "Game", "objects": [
             { "name": "SoundManager", "components": [ { "type": "SoundManager", "soundData": { "asset": "Sounds/Table" } } ] },
-            { "name": "Player", "components": [ { "type": "PlayerPickupHandlers" } ] } ] })");
+            { "name": "Player", "components": [ { "type": "Rigidbody", "UseGravity": false },
+              { "type": "PlayerController", "_movementSettingsScriptable": { "asset": "Move" } } ] } ] })");
     }
 
     Tests::SoundSupport::SoundWorld world;
@@ -133,6 +135,24 @@ TEST_F(PickupHandlersInTheScene, TheOwnerCountsAndSoundsPickUpsWhileItsSceneIsLo
     PickUpGold(3);
     EXPECT_EQ(container->CurrentXp(), 2);
     EXPECT_EQ(world.store->GetString("MainCurrency"), "3");
+}
+
+// The first fight's player goes with its scene, and its handlers with it: a pick-up of the second
+// fight counts once.
+TEST_F(PickupHandlersInTheScene, ASecondFightCountsEachPickUpOnce) {
+    world.assets.Write("Resources/DataContainers/XpContainers/PlayerXpDataContainer.json",
+                       R"({"type": "XpDataContainerSO", "_defaultMaxXp": 50})");
+    world.Load("Game");
+    PickUpXp(4);
+    world.Load("Game");
+    const std::shared_ptr<XpDataContainerSO> container = SharedContainer();
+    EXPECT_EQ(container->CurrentXp(), 0) << "the second fight starts afresh";
+    PickUpXp(2);
+    PickUpGold(3);
+    EXPECT_EQ(container->CurrentXp(), 2);
+    EXPECT_EQ(world.store->GetString("MainCurrency"), "3");
+    EXPECT_EQ(world.Started("Test/Xp"), 2);
+    EXPECT_EQ(world.Started("Test/Gold"), 1);
 }
 
 TEST_F(PickupHandlersInTheScene, WithoutAContainerPickUpsStillSoundAndTheGapIsLoggedOnce) {

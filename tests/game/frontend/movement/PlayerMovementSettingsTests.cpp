@@ -15,8 +15,8 @@ TEST(PlayerMovementSettings, TheAssetLoadsWithItsTuningAndTotalSpeedAddsTheBuff)
     EXPECT_EQ(s.Speed, 5.0f);
     EXPECT_EQ(s.MaxVelocity, 6.0f);
     EXPECT_EQ(s.MaxForce, 20.0f);
-    EXPECT_EQ(s.ForceMultiplierDefault, 1.0f);
-    EXPECT_EQ(s.TorqueMultiplierDefault, 1.0f);
+    EXPECT_EQ(s.ForceMultiplierDefault, 0.1f);
+    EXPECT_EQ(s.TorqueMultiplierDefault, 0.0f);
     EXPECT_EQ(settings->TotalSpeed(), 5.0f);
 
     Movements::PlayerMovementSettings buffed = *settings;

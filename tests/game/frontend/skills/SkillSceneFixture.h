@@ -26,6 +26,7 @@
 #include "game/frontend/input/UiNavigationInput.h"
 #include "game/frontend/skills/SkillManager.h"
 #include "game/frontend/skills/SkillSlotController.h"
+#include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -48,6 +49,7 @@ protected:
             return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
         });
         baker.Attach(scenes);
+        SeedLimbAreas(TwoBladesAndAMortar());
         scenes.LoadScene("Game");
         loop.OnInput([this](const Scenes::SceneTime& time) { navigation.Feed(events, time.UnscaledDeltaTime); });
         experience = Factories::XpDataResourceFactory(Helpers::ConstHelper::PlayerXpContainerPath).Create();
