@@ -1,5 +1,5 @@
-// The game killed the hard way (SIGKILL) in the middle of a fight and at its game over: what it had
-// saved before the kill is all there when it starts again.
+// The game killed the hard way (SIGKILL) in the middle of a fight and at its game over: the gold
+// banked and the limb areas saved before the kill are all there when it starts again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +8,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
+#include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/RunningExecutable.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct KillPoint {
     std::regex reached;  // in the output
 };
 
-TEST(KilledRun, GoldBankedBeforeAKillIsThereOnRestart) {
+TEST(KilledRun, GoldAndLimbAreasSavedBeforeAKillAreThereOnRestart) {
     const KillPoint points[] = {
         {"mid-fight", std::regex(R"(fight at (2[0-9]|[3-9][0-9]) s: wave .*, [1-9]\d* gold)")},
         {"game over", std::regex(R"(player dead)")},
@@ -44,8 +45,11 @@ TEST(KilledRun, GoldBankedBeforeAKillIsThereOnRestart) {
         Tests::Prefs::TemporaryDirectory folder;
         const std::filesystem::path store = folder.Path() / "preferences.db";
         {
-            Prefs::PreferenceStore seeded(store);
-            seeded.SetString("MainCurrency", "40");
+            auto seeded = std::make_shared<Prefs::PreferenceStore>(store);
+            Prefs::PreferenceStore::SetCurrent(seeded);
+            seeded->SetString("MainCurrency", "40");
+            Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
+            Prefs::PreferenceStore::SetCurrent(nullptr);
         }
         Tests::RunningExecutable game(VELMORA_EXECUTABLE,
                                       {"--headless", "--scene", "Game", "--frames", "100000", "--prefs", store.string(), "--input-script",
@@ -59,6 +63,14 @@ TEST(KilledRun, GoldBankedBeforeAKillIsThereOnRestart) {
         // The report counts what was banked; the store may hold a pick-up or two more that came
         // after the last line and before the kill, never less.
         EXPECT_GE(StoredGold(store), 40 + reported);
+        Prefs::PreferenceStore::SetCurrent(std::make_shared<Prefs::PreferenceStore>(store));
+        Data::DataController data;
+        for (const Tests::LimbAreaSeed& seed : Tests::TwoBladesAndAMortar()) {
+            const auto area = data.GetData<Inventory::LimbAreaModel>(seed.Area);
+            EXPECT_EQ(area.Path, seed.Path) << seed.Area;
+            EXPECT_EQ(area.itemLevel, seed.Level) << seed.Area;
+        }
+        Prefs::PreferenceStore::SetCurrent(nullptr);
     }
 }
 

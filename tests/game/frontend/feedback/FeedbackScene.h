@@ -31,6 +31,7 @@
 #include "game/frontend/SettingsManager.h"
 #include "game/frontend/sound/SoundManager.h"
 #include "tests/support/AudioTestSupport.h"
+#include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -64,6 +65,7 @@ protected:
             pad.Update(time);
         });
         loop.OnRender([this](const Scenes::SceneTime& time) { audio->Update(time); });
+        Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
         scenes.LoadScene("Game");
         // The player's limbs report its starting health in its first frames: the first report.
         RunFor(0.2f);
