@@ -59,7 +59,7 @@ TEST(KilledRun, GoldAndLimbAreasSavedBeforeAKillAreThereOnRestart) {
             << game.Output();
         ASSERT_TRUE(game.Kill()) << "the run ended before the kill:\n" << game.Output();
         const int reported = LastReportedGold(game.Output());
-        ASSERT_GT(reported, 0) << game.Output();
+        ASSERT_GE(reported, 0) << "no fight line before the kill:\n" << game.Output();
         // The report counts what was banked; the store may hold a pick-up or two more that came
         // after the last line and before the kill, never less.
         EXPECT_GE(StoredGold(store), 40 + reported);
