@@ -14,6 +14,7 @@
 #include "game/frontend/FrontendTypes.h"
 #include "game/frontend/feedback/FeedbackTypes.h"
 #include "game/frontend/handlers/HandlerTypes.h"
+#include "game/frontend/hud/HudTypes.h"
 #include "game/frontend/managers/ManagerTypes.h"
 #include "game/frontend/LimbTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
         Handlers::RegisterHandlerTypes();
         Skills::RegisterSkillTypes();
         Managers::RegisterManagerTypes();
+        Hud::RegisterHudTypes();
     });
 }
 
