@@ -65,7 +65,7 @@ void Execute(Scenes::SceneObject* target, F&& call) {
 
 // A selectable the keyboard may select: one a tap could reach.
 bool Navigable(const Selectable& selectable) {
-    return selectable.IsActiveAndEnabled() && !selectable.IsDestroyRequested() && selectable.IsInteractable() &&
+    return selectable.KeyNavigation && selectable.IsActiveAndEnabled() && !selectable.IsDestroyRequested() && selectable.IsInteractable() &&
            CanvasGroup::BlocksRaycastsAt(selectable.Owner()) && Canvas::RootOf(selectable.Owner());
 }
 

@@ -14,6 +14,9 @@ namespace Velmora::Ui {
 class Selectable : public Scenes::Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool Interactable = true;
+    // Off: keys and gamepads never select it, though taps still reach it. For controls that stand
+    // over play, where the movement keys and sticks also move the selection (a pause button).
+    bool KeyNavigation = true;
     Scenes::Handle<Graphic> TargetGraphic;
     float4 NormalColor{1.0f};
     float4 PressedColor{0.78f, 0.78f, 0.78f, 1.0f};

@@ -27,6 +27,7 @@ void CheckFontSize(float size) {
 template <class T>
 void SelectableFields(Scenes::TypeBuilder<T>& type) {
     type.Field("Interactable", &Selectable::Interactable)
+        .Field("KeyNavigation", &Selectable::KeyNavigation)
         .Field("TargetGraphic", &Selectable::TargetGraphic)
         .Field("NormalColor", &Selectable::NormalColor)
         .Field("PressedColor", &Selectable::PressedColor)

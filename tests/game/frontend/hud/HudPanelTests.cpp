@@ -122,6 +122,22 @@ TEST_F(HudPanels, PauseShowsTheSkillsTakenAndHaltsTheWorldAndResumeUndoesBoth) {
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
 
+// The arrows walk the player too: walking and confirming during play must not reach the pause
+// button, while the open panel's buttons are there for the keys.
+TEST_F(HudPanels, TheKeysLeaveThePauseButtonAloneAndReachTheOpenPanelsButtons) {
+    PressKey(Input::Key::RightArrow);
+    PressKey(Input::Key::Enter);
+    EXPECT_FALSE(Shown(PausePanel));
+    EXPECT_EQ(WorldState(), GameStateType::Play);
+
+    Click(PauseButton);
+    PressKey(Input::Key::Enter);
+    EXPECT_EQ(events.Selected(), &Object(ResumeButton)) << "the first confirm only selects";
+    PressKey(Input::Key::Enter);
+    EXPECT_FALSE(Shown(PausePanel));
+    EXPECT_EQ(WorldState(), GameStateType::Play);
+}
+
 TEST_F(HudPanels, PausingWithNoSkillTakenShowsAnEmptyList) {
     Click(PauseButton);
     EXPECT_TRUE(Shown(PausePanel));
