@@ -1,6 +1,7 @@
 #include "game/frontend/hud/HudTypes.h"
 
 #include <mutex>
+#include <string>
 
 #include "engine/scene/FieldError.h"
 #include "engine/scene/FieldRange.h"
