@@ -14,6 +14,7 @@
 #include "game/frontend/FrontendTypes.h"
 #include "game/frontend/feedback/FeedbackTypes.h"
 #include "game/frontend/handlers/HandlerTypes.h"
+#include "game/frontend/hud/HudTypes.h"
 #include "game/frontend/managers/ManagerTypes.h"
 #include "game/frontend/LimbTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
         Managers::RegisterManagerTypes();
         Controllers::RegisterPlayerTypes();
         Inventory::RegisterInventoryTypes();
+        Hud::RegisterHudTypes();
     });
 }
 

@@ -14,7 +14,8 @@ namespace Velmora::Ui {
 class Selectable : public Scenes::Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool Interactable = true;
-    // Reached by the keys' and gamepads' selection (see EventSystem.h); taps reach it either way.
+    // Off: keys and gamepads never select it, though taps still reach it. For controls that stand
+    // over play, where the movement keys and sticks also move the selection (a pause button).
     bool Navigation = true;
     Scenes::Handle<Graphic> TargetGraphic;
     float4 NormalColor{1.0f};

@@ -104,6 +104,26 @@ TEST_F(UiNavigation, OnlyWhatATapCouldReachIsSelectedAndASelectionThatStopsTakin
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(UiNavigation, ASelectableOutOfNavigationIsPassedOverAndDroppedButStillTakesTaps) {
+    ButtonOn("A").Navigation = false;
+    Go(Still, 1);
+    EXPECT_EQ(Selected(), "B");
+    Step(Left);
+    EXPECT_EQ(Selected(), "B") << "nothing left of B that keys may reach";
+    ButtonOn("B").Navigation = false;
+    EXPECT_EQ(Selected(), "");
+    Go(Still, 1);
+    EXPECT_EQ(Selected(), "C");
+    EXPECT_TRUE(clicks.empty());
+
+    Scenes::SceneObject& a = *panel->FindChild("A");
+    const Render::Rect2D rect = a.GetComponent<RectTransform>()->ScreenRect();
+    const float2 centre{rect.X + rect.Width * 0.5f, rect.Y + rect.Height * 0.5f};
+    ui.events.ProcessPointer(0, centre, true);
+    ui.events.ProcessPointer(0, centre, false);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A"}));
+}
+
 TEST_F(UiNavigation, TheSelectionIsTintedAndAConfirmFlipsASelectedToggle) {
     Button& b = ButtonOn("B");
     b.SelectedColor = {1, 0.8f, 0.3f, 1};
