@@ -49,8 +49,17 @@ void FightTally::OnGold(GoldCollectableEvent event) {
 
 namespace Velmora {
 
+void FightTally::Restart() {
+    _killed = 0;
+    _collected = 0;
+    _goldBanked = 0;
+    _skills = {};
+    _playerDead = false;
+}
+
 void FightTally::OnPlayerDying(PlayerDyingEvent event) {
     ++_playerDeaths;
+    _playerDead = true;
     _lastDeathPosition = event.LastPosition;
 }
 

@@ -3,7 +3,8 @@
 // fight announces (each enemy's death, each pick-up's event), so it sees the fight as the front
 // end does. Once the player has died nothing more counts: the teardown that follows removes the
 // enemies and the drops on the ground, and announces them as it goes, but nobody killed or caught
-// them. Main thread only; it listens from its construction to its destruction.
+// them. Restart begins the count of the next fight (the deaths go on counting across fights).
+// Main thread only; it listens from its construction to its destruction.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,7 @@ public:
     int Collected() const { return _collected; }
     int64_t GoldBanked() const { return _goldBanked; }
     int PlayerDeaths() const { return _playerDeaths; }
+    void Restart();
     // What the skills did: hits by fire arrows, poison clouds dropped, thunder strikes, guardian
     // hits, hits the shield took and enemy shots the guards stopped.
     struct SkillWork {
@@ -44,7 +46,7 @@ public:
     const Abstracts::DataContainers::IXpDataContainer* Experience() const { return _experience.get(); }
 
 private:
-    bool FightGoesOn() const { return _playerDeaths == 0; }
+    bool FightGoesOn() const { return !_playerDead; }
     void OnEnemyDead(Systems::AfterEnemyDyingModel) { _killed += FightGoesOn(); }
     void OnExperience(EventBuses::ExpCollectableEvent) { _collected += FightGoesOn(); }
     void OnGold(EventBuses::GoldCollectableEvent event);
@@ -57,6 +59,7 @@ private:
     int _collected = 0;
     int64_t _goldBanked = 0;
     int _playerDeaths = 0;
+    bool _playerDead = false;  // in this fight
     float3 _lastDeathPosition{0.0f};
     SkillWork _skills;
     std::shared_ptr<Abstracts::DataContainers::IXpDataContainer> _experience;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/core/StopSignals.h"
 #include "engine/ecs/World.h"
@@ -31,7 +32,7 @@ namespace Velmora {
 
 namespace {
 
-constexpr const char* StartScene = "Game";
+constexpr const char* StartScene = "Menu";
 constexpr int HeadlessFrames = 300;
 // Game seconds between two fight reports: often enough that a long headless run shows the waves
 // advancing and the crowd growing, rarely enough to stay readable.
@@ -99,6 +100,11 @@ int RunGame(const App::AppOptions& options) {
 
     // Counts from the first frame of the scene, which its start already belongs to.
     FightTally tally(world);
+    // Each fight counts from nothing: leaving its scene ends the count.
+    const auto restartTally = Core::Delegate<void(Scenes::Scene&)>::FromCallable([&tally](Scenes::Scene& scene) {
+        if (scene.Name() == "Game") tally.Restart();
+    });
+    session.Scenes.SceneUnloading.Add(restartTally);
     const std::string sceneName = options.Scene.empty() ? StartScene : options.Scene;
     const size_t objects = session.Load(sceneName).Objects().size();
     const SkillReport skills(session.Scenes);
@@ -183,6 +189,7 @@ int RunGame(const App::AppOptions& options) {
     stage.reset();
     loop.Run(session.Application, options.Headless, frames, keepRunning);
     stage.emplace("shutting down");
+    session.Scenes.SceneUnloading.Remove(restartTally);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::string fightText;

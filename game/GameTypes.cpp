@@ -21,6 +21,7 @@
 #include "game/frontend/player/PlayerTypes.h"
 #include "game/frontend/skills/SkillTypes.h"
 #include "game/frontend/sound/SoundTypes.h"
+#include "game/lobby/character/CharacterTypes.h"
 #include "game/lobby/inventory/InventoryTypes.h"
 
 namespace Velmora {
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
         Controllers::RegisterPlayerTypes();
         Inventory::RegisterInventoryTypes();
         Hud::RegisterHudTypes();
+        Lobby::RegisterCharacterTypes();
     });
 }
 

@@ -33,7 +33,7 @@ constexpr OptionHelp Options[] = {
     {"--help", "print these options and exit"},
     {"--headless", "no window: frames of fixed length, drawn only for --screenshot"},
     {"--frames N", "stop after N frames (headless runs default to 300)"},
-    {"--scene NAME", "the scene to start in (default \"Game\")"},
+    {"--scene NAME", "the scene to start in (default \"Menu\"; \"Game\" starts a fight at once)"},
     {"--screenshot FILE", "write the last frame to FILE as PNG"},
     {"--fps N", "frames per second, over what the game asks for (the game asks for 30)"},
     {"--log-level LEVEL", "trace, debug, info, warn, error or off (default info)"},

@@ -91,6 +91,9 @@ void InputScriptPlayer::Step(double now) {
         } else {
             _previous = std::max(due, _previous);
             if (step.Every) {
+                // A repeated step's element may come and go (a panel, a scene): when it is
+                // missing the step just waits for its next time, unwarned.
+                _warned.insert(step.Line);
                 _repeats.push_back({&step, due});
                 Repeat& repeat = _repeats.back();
                 if (Apply(step, false) && step.Do == ScriptStep::Action::Tap) _releases.push_back(&step);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -37,8 +38,10 @@ using namespace Velmora;
 
 // Runs the game and hands back the log at info level, leaving the process's log level and
 // preference store as they were: the run installs its own, in which the player's limb areas are
-// saved with two blades and a mortar beforehand (`--prefs` of a seeded folder).
-std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit) {
+// saved with two blades and a mortar beforehand (`--prefs` of a seeded folder). `afterwards` may
+// look at that store once the run is over.
+std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit,
+                                   const std::function<void(Prefs::PreferenceStore&)>& afterwards = {}) {
     std::shared_ptr<Prefs::PreferenceStore> previousStore;
     try {
         previousStore = Prefs::PreferenceStore::Current();
@@ -55,6 +58,12 @@ std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit) {
         Prefs::PreferenceStore::SetCurrent(nullptr);
         EXPECT_EQ(RunGame(options), expectedExit);
         lines = log.Lines();
+    }
+    if (afterwards) {
+        auto store = std::make_shared<Prefs::PreferenceStore>(options.PrefsPath);
+        Prefs::PreferenceStore::SetCurrent(store);
+        afterwards(*store);
+        Prefs::PreferenceStore::SetCurrent(nullptr);
     }
     Prefs::PreferenceStore::SetCurrent(previousStore);
     Log::Get().set_level(previousLevel);
@@ -179,15 +188,20 @@ TEST(HeadlessRun, ScriptsPickAtEveryLevelUpThroughThePanelWithEveryKindOfInput) 
     for (const std::string script : {"pick-every-level-up", "pick-with-keys", "pick-with-gamepad", "pick-with-touch"}) {
         SCOPED_TRACE(script);
         const std::vector<std::string> lines = RunHeadless("Game", 3000, "", 0, SampleScript(script));
-        const auto closing = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("velmora: ran 3000 frames") != std::string::npos; });
-        ASSERT_NE(closing, lines.end());
-        const int picks = PicksIn(*closing);
-        const int level = LevelIn(*closing);
-        EXPECT_GE(level, 3) << *closing;
+        // The first fight's last line: a player who falls is led back through the menu (the
+        // scripts' confirms press on) into a fight that starts again from level 1.
+        const auto death = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("the player died") != std::string::npos; });
+        const auto last = std::find_if(std::make_reverse_iterator(death), lines.rend(), [](const std::string& line) {
+            return line.find("velmora: ran 3000 frames") != std::string::npos || line.find(" enemies alive") != std::string::npos;
+        });
+        ASSERT_NE(last, lines.rend());
+        const int picks = PicksIn(*last);
+        const int level = LevelIn(*last);
+        EXPECT_GE(level, 3) << *last;
         // Every level-up is answered by a pick, but for one whose panel may still be open at the
-        // end (a level reached while a choice is open shares that choice's pick).
-        EXPECT_LE(picks, level - 1) << *closing;
-        EXPECT_GE(picks, level - 2) << *closing;
+        // end, and one more waiting for its turn.
+        EXPECT_LE(picks, level - 1) << *last;
+        EXPECT_GE(picks, level - 3) << *last;
         for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
     }
 }
@@ -263,6 +277,52 @@ TEST(HeadlessRun, AScriptedPlayerTakesEverySkillToItsTopLevelThroughThePanel) {
         << *closing;
     for (int kind = 1; kind <= 4; ++kind) EXPECT_GT(std::stoi(hits[kind]), 0) << hits[0];
     for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
+}
+
+// A whole round as a player plays it: the game opens on "Menu", the fight button starts a fight,
+// the player walks with the keys, drags the on-screen joystick with the mouse and pushes a
+// gamepad stick, picks at every level-up, dies, and the game-over panel's button leads back to
+// "Menu"; the gold picked up is banked and the limbs are still saved.
+TEST(HeadlessRun, AScriptedRoundGoesFromMenuToAFightAndBack) {
+    App::AppOptions options;
+    options.Headless = true;
+    options.Frames = 9000;
+    options.Seed = 5;
+    options.InputScript = SampleScript("menu-fight-menu");
+    int storedGold = -1;
+    std::vector<Inventory::LimbAreaModel> areas;
+    const std::vector<std::string> lines = RunLogged(options, 0, [&](Prefs::PreferenceStore& store) {
+        storedGold = std::stoi(store.GetString("MainCurrency", "0"));
+        Data::DataController data;
+        for (const Tests::LimbAreaSeed& seed : Tests::TwoBladesAndAMortar()) areas.push_back(data.GetData<Inventory::LimbAreaModel>(seed.Area));
+    });
+    for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
+
+    const std::regex died(R"(fight at \d+ s: the player died at \((-?[0-9.]+), (-?[0-9.]+)\))");
+    const auto death = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return std::regex_search(line, died); });
+    ASSERT_NE(death, lines.end()) << "no fight to its end";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return std::regex_search(line, died); }), 1)
+        << "one fight only: the script stops in the menu";
+    std::smatch where;
+    std::regex_search(*death, where, died);
+    EXPECT_GT(std::hypot(std::stof(where[1]), std::stof(where[2])), 1.0f) << "the player walked: " << *death;
+
+    const std::regex report(R"(fight at \d+ s: wave .*, (\d+) gold, (health|player dead))");
+    int gold = -1;
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (std::regex_search(line, match, report)) gold = std::stoi(match[1]);
+    }
+    ASSERT_GE(gold, 0);
+    const auto& closing = lines.back();
+    EXPECT_NE(closing.find("velmora: ran 9000 frames of scene 'Menu'"), std::string::npos) << closing;
+    EXPECT_EQ(closing.find("wave"), std::string::npos) << "no fight left in the world: " << closing;
+    EXPECT_EQ(storedGold, gold) << "every pick-up banked";
+    ASSERT_EQ(areas.size(), 3u);
+    for (size_t i = 0; i < areas.size(); ++i) {
+        EXPECT_EQ(areas[i].Path, Tests::TwoBladesAndAMortar()[i].Path);
+        EXPECT_EQ(areas[i].itemLevel, Tests::TwoBladesAndAMortar()[i].Level);
+    }
 }
 
 // The fight's randomness all comes from baked seeds: given one seed, a run plays again exactly.

@@ -79,22 +79,31 @@ void LimbAreaController::CreateItem(Systems::FirstTimeSetPlayerHealthDataSystem*
         Log::Info("Limb Area empty");
         return;
     }
+    Scenes::SceneObject* limb = ShowLimb();
+    if (!limb) return;
+    _limbController = limb->GetComponent<Controllers::LimbController>();
+
+    BaseAttackLimbController* attacker = limb->GetComponent<BaseAttackLimbController>();
+    if (!attacker) return;
+    const Inventory::ItemLevelData* level = item->GetItemLevelData(_itemLevel);
+    const DataContainers::LimbStatsData& stats = *level->LimbStatsData();
+    if (health) health->AddData(stats.Health());
+    attacker->CreateEntityAttacker(level->limbStatsData.Shared());
+}
+
+Scenes::SceneObject* LimbAreaController::ShowLimb() {
+    const Inventory::InventoryItemData* item = InventoryItemData();
+    if (!item) return nullptr;
     const Inventory::ItemLevelData* level = item->GetItemLevelData(_itemLevel);
     if (!level) {
         Log::Warn("Limb area '{}': item \"{}\" has no level {}; nothing is built", Key(), item->Path(), _itemLevel);
-        return;
+        return nullptr;
     }
     Scenes::SceneObject& limb = Scenes::Instantiate(level->LimbObject(), Owner().GetScene(), &Owner());
     Scenes::Transform& pose = limb.GetTransform();
     pose.LocalPosition = float3(0.0f);
     pose.LocalRotation = LimbMountRotation;
-    _limbController = limb.GetComponent<Controllers::LimbController>();
-
-    BaseAttackLimbController* attacker = limb.GetComponent<BaseAttackLimbController>();
-    if (!attacker) return;
-    const DataContainers::LimbStatsData& stats = *level->LimbStatsData();
-    if (health) health->AddData(stats.Health());
-    attacker->CreateEntityAttacker(level->limbStatsData.Shared());
+    return &limb;
 }
 
 }  // namespace Velmora::Controllers

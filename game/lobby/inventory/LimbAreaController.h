@@ -49,6 +49,9 @@ public:
     // nothing. An attack limb adds its level's health to `health` (when given) and starts its
     // entity hand-over.
     void CreateItem(Systems::FirstTimeSetPlayerHealthDataSystem* health);
+    // The carried level's limb object, made under the area in its mounting pose, or null (and
+    // logged) when the item has no such level. Nothing of the fight starts.
+    Scenes::SceneObject* ShowLimb();
 
 private:
     Scenes::Handle<Controllers::LimbController> _limbController;

@@ -151,18 +151,31 @@ TEST_F(InputScriptReplay, AWaitHoldsTheStepsAfterItUntilItsElementTakesInput) {
     EXPECT_TRUE(input.Pointer().IsTouch);
 }
 
+// A one-off step on a missing element is a mistake in the script; a repeated one waits for its
+// element to come (a panel shown, a scene loaded) and says nothing meanwhile.
 TEST_F(InputScriptReplay, ARepeatingStepRunsEveryPeriodAndAMissingElementIsSkippedWithOneWarning) {
     Tests::LogCapture log("%l: %v");
     Play(R"(
         0.5  every 0.5 key tap enter
-        0    every 1 mouse tap @Nowhere
+        0    every 1 mouse tap @Later
+        0    mouse tap @Nowhere
+        0    touch 1 tap @Nowhere
     )");
     int presses = 0;
-    RunUntil(2.4, [&](double) { presses += input.GetKeyboard().IsPressed(Key::Enter); });
+    int clicks = 0;
+    RunUntil(2.4, [&](double) {
+        presses += input.GetKeyboard().IsPressed(Key::Enter);
+        clicks += input.GetMouse().IsPressed(MouseButton::Left);
+    });
     EXPECT_EQ(presses, 4) << "at 0.5, 1, 1.5 and 2 s";
-    EXPECT_FALSE(input.GetMouse().IsPressed(MouseButton::Left));
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines().front(), "warning: input script 'test' line 3: no interface element 'Nowhere'; the step is skipped");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"warning: input script 'test' line 4: no interface element 'Nowhere'; the step is skipped",
+                                                     "warning: input script 'test' line 5: no interface element 'Nowhere'; the step is skipped"}));
+
+    elements["Later"] = {{50, 60}, true};
+    RunUntil(3.4, [&](double) { clicks += input.GetMouse().IsPressed(MouseButton::Left); });
+    EXPECT_EQ(clicks, 1) << "the repeat at 3 s finds it";
+    EXPECT_EQ(input.GetMouse().Position(), float2(50, 60));
 }
 
 }  // namespace

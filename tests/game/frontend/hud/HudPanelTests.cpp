@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/frontend/hud/WarningPanelController.h"
 #include "game/frontend/managers/GameManager.h"
 #include "game/lobby/currency/CurrencyManager.h"
+#include "tests/game/TempAssetRoot.h"
 #include "tests/game/frontend/hud/HudSceneFixture.h"
 
 namespace {
@@ -176,9 +178,15 @@ TEST_F(HudPanels, TheExitWaitEndsWithThePauseControllerSoNoMenuLoadsAfterIt) {
     EXPECT_FALSE(scenes.IsLoadPending());
 }
 
+// The fight loaded from the game's assets, then an asset tree without the "Menu" scene.
 class HudWithoutMenu : public HudPanels {
 protected:
     HudWithoutMenu() { standInMenu = false; }
+    void SetUp() override {
+        HudPanels::SetUp();
+        treeWithoutMenu.emplace();
+    }
+    std::optional<Tests::TempAssetRoot> treeWithoutMenu;
 };
 
 TEST_F(HudWithoutMenu, AnExitToAMissingMenuIsReportedAndTheFightSceneStays) {

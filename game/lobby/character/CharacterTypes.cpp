@@ -1,0 +1,27 @@
+#include "game/lobby/character/CharacterTypes.h"
+
+#include <mutex>
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/lobby/character/FightButton.h"
+#include "game/lobby/character/SavedLimbsPreview.h"
+#include "game/lobby/inventory/InventoryTypes.h"
+
+namespace Velmora::Lobby {
+
+void RegisterCharacterTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using Scenes::TypeRegistry;
+        Inventory::RegisterInventoryTypes();
+        TypeRegistry::Component<FightButton>("FightButton")
+            .Field("_sceneName", &FightButton::_sceneName)
+            .Field("_button", &FightButton::_button)
+            .Check(CheckFightButton);
+        TypeRegistry::Component<SavedLimbsPreview>("SavedLimbsPreview")
+            .Field("_limbAreas", &SavedLimbsPreview::_limbAreas)
+            .Field("_fightButton", &SavedLimbsPreview::_fightButton);
+    });
+}
+
+}  // namespace Velmora::Lobby
