@@ -17,6 +17,7 @@
 #include "game/frontend/managers/ManagerTypes.h"
 #include "game/frontend/LimbTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
+#include "game/frontend/particles/ParticleTypes.h"
 #include "game/frontend/skills/SkillTypes.h"
 #include "game/frontend/sound/SoundTypes.h"
 
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
         Handlers::RegisterHandlerTypes();
         Skills::RegisterSkillTypes();
         Managers::RegisterManagerTypes();
+        Particles::RegisterParticleTypes();
     });
 }
 

@@ -113,6 +113,13 @@ struct FieldCodec {
                 return;
             }
             const std::string path = ReadPath(value, "asset");
+            // A template named by an asset may name that asset back (a pool's copies return to
+            // it). While the template is only checked, the asset further up is still being read;
+            // it is complete before anything is built from the template.
+            if (reader.ChecksOnly() && Resources::IsBeingRead(path)) {
+                out = T();
+                return;
+            }
             try {
                 out = T(path);
             } catch (const std::exception& error) {

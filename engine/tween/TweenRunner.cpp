@@ -129,6 +129,8 @@ TweenRunner& TweenRunner::Current() {
     return *current;
 }
 
+TweenRunner* TweenRunner::TryCurrent() { return current; }
+
 void TweenRunner::Update(const Scenes::SceneTime& time) { _store->Update(time); }
 
 Tween TweenRunner::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
