@@ -85,7 +85,8 @@ void BasicParticleObject::ScheduleReturn() {
 }
 
 Scenes::Task<> BasicParticleObject::ReturnAfter(double seconds, Scenes::CancellationToken token) {
-    if (!co_await Scenes::Delay(float(seconds), token)) co_return;
+    Scenes::DelayWait lifetime = Scenes::Delay(float(seconds), std::move(token));
+    if (!co_await lifetime) co_return;
     ReturnToPool();
 }
 

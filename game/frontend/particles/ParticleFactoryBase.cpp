@@ -37,7 +37,8 @@ Scenes::Task<IParticleObject*> ParticleFactoryBase::GetNewParticle(const Pool& p
         if (Scenes::SceneObject* object = pooled ? pooled->GetSceneObject() : nullptr)
             if (IParticleObject* particle = object->GetComponent<IParticleObject>()) co_return particle;
         if (retriesLeft <= 0) co_return nullptr;
-        if (!co_await Scenes::Delay(RetryDelaySeconds, lifetime)) throw Tovu::PoolSystem::OperationCanceledException();
+        Scenes::DelayWait pause = Scenes::Delay(RetryDelaySeconds, lifetime);
+        if (!co_await pause) throw Tovu::PoolSystem::OperationCanceledException();
     }
 }
 
