@@ -19,6 +19,7 @@
 #include "game/frontend/LimbTypes.h"
 #include "game/frontend/movement/MovementTypes.h"
 #include "game/frontend/player/PlayerTypes.h"
+#include "game/frontend/particles/ParticleTypes.h"
 #include "game/frontend/skills/SkillTypes.h"
 #include "game/frontend/sound/SoundTypes.h"
 #include "game/lobby/character/CharacterTypes.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
         Inventory::RegisterInventoryTypes();
         Hud::RegisterHudTypes();
         Lobby::RegisterCharacterTypes();
+        Particles::RegisterParticleTypes();
     });
 }
 

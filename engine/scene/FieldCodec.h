@@ -113,7 +113,14 @@ struct FieldCodec {
                 return;
             }
             const std::string path = ReadPath(value, "asset");
+            // A template named by an asset may name that asset back (a pool's copies return to
+            // it). While the template is only checked, the asset further up is still being read;
+            // it is complete before anything is built from the template.
             try {
+                if (reader.ChecksOnly() && Resources::IsBeingRead(path)) {
+                    out = T();
+                    return;
+                }
                 out = T(path);
             } catch (const std::exception& error) {
                 throw FieldError(error.what());

@@ -42,6 +42,8 @@ public:
     // The object a non-null reference value points at, or null while only checking a file.
     // Throws FieldError when the value is malformed or resolves to nothing.
     virtual Object* Resolve(const nlohmann::json& reference, const ReferenceTarget& target) = 0;
+    // True while a file is only being checked and nothing is made from the values read.
+    virtual bool ChecksOnly() const { return false; }
 };
 
 class FieldWriter {

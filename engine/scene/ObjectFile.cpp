@@ -122,6 +122,7 @@ public:
         }
         return nullptr;
     }
+    bool ChecksOnly() const override { return true; }
 
 private:
     const PathIndex& _index;

@@ -71,6 +71,10 @@ Resources::Loaded Resources::LoadAny(const std::string& path) {
     return {it->second.Object, it->second.Type->Thrower(), &it->second.Type->Name()};
 }
 
+bool Resources::IsBeingRead(const std::string& path) {
+    return AssetCache().Reading.contains(Assets::Resolve("Resources", path).string());
+}
+
 void Resources::WrongType(const std::string& path, const Loaded& loaded, std::type_index wanted) {
     throw AssetError({.File = Assets::Label("Resources", path)},
                      "is a " + *loaded.TypeName + ", not a " + FieldCodec::NameOf(wanted));

@@ -26,6 +26,9 @@ public:
         return std::shared_ptr<T>(loaded.Object, object);
     }
 
+    // True while the asset at `path` is being read, further up the current load.
+    static bool IsBeingRead(const std::string& path);
+
 private:
     struct Loaded {
         std::shared_ptr<void> Object;  // points at an object of the file's record type

@@ -124,12 +124,13 @@ TweenRunner::~TweenRunner() {
 
 void TweenRunner::SetCurrent(TweenRunner* runner) { current = runner; }
 
-bool TweenRunner::HasCurrent() { return current != nullptr; }
 
 TweenRunner& TweenRunner::Current() {
     if (!current) throw Core::InvalidOperationException("No tween runner is installed; call TweenRunner::SetCurrent first");
     return *current;
 }
+
+TweenRunner* TweenRunner::TryCurrent() { return current; }
 
 void TweenRunner::Update(const Scenes::SceneTime& time) { _store->Update(time); }
 

@@ -36,7 +36,8 @@ public:
     static void SetCurrent(TweenRunner* runner);
     // Throws Core::InvalidOperationException when none is installed.
     static TweenRunner& Current();
-    static bool HasCurrent();
+    // The installed runner, or null: for clean-ups that have nothing to end without one.
+    static TweenRunner* TryCurrent();
 
     // Throws Core::InvalidOperationException when called from inside a tween's callback.
     void Update(const Scenes::SceneTime& time);

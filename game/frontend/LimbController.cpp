@@ -47,6 +47,10 @@ void LimbController::TurnTowards(const float3& point, float deltaTime) {
     transform.SetRotation(glm::normalize(glm::slerp(current, target, step / angle)));
 }
 
+void LimbController::Handle(EventBuses::AttackSpeedIncreasePowerUpEvent event) {
+    if (Animation::Animator* animator = Helpers::MonoExtensions::GetReference(*this, _animator)) animator->Speed = event.PowerUpPercent;
+}
+
 void LimbController::OnTriggerEnter(ScenePhysics::Collider&) { AnimationSequence(); }
 
 void LimbController::OnTriggerStay(ScenePhysics::Collider& other) {

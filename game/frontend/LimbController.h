@@ -1,7 +1,7 @@
 // The scene side of a limb's motion: it plays the limb's animation by setting its animator's
 // "Trigger", when something first touches the limb's trigger and when the limb's attack starts,
 // and it turns the limb towards whatever stays in its trigger, within yaw and pitch limits taken
-// about the world's axes. The body's RotationHelper records in it where the limb sat relative to
+// about the world's axes. While enabled, an attack speed upgrade sets its animator's speed. The body's RotationHelper records in it where the limb sat relative to
 // the body when the body was first stood up, and the look rotation of that direction.
 //
 // References left empty in the file are taken from the limb's own object.
@@ -14,11 +14,14 @@
 #include "engine/scenephysics/BoxCollider.h"
 #include "engine/scenephysics/ITriggerListener.h"
 #include "game/core/helpers/MonoExtensions.h"
+#include "game/events/AttackSpeedIncreasePowerUpEvent.h"
+#include "game/frontend/MonoEventBusHandler.h"
 #include "game/frontend/IAttackLimbController.h"
 
 namespace Velmora::Controllers {
 
-class LimbController : public Scenes::Component, public ScenePhysics::ITriggerListener {
+class LimbController : public Handlers::MonoEventBusHandler<EventBuses::AttackSpeedIncreasePowerUpEvent>,
+                       public ScenePhysics::ITriggerListener {
 public:
     // The animator parameter every limb animation starts on.
     static inline const int Trigger = Animation::Animator::ParameterId("Trigger");
@@ -43,6 +46,8 @@ public:
     quaternion TargetRotation(const float3& point) const;
     // Turns towards TargetRotation(point) by at most rotationSpeed * deltaTime degrees.
     void TurnTowards(const float3& point, float deltaTime);
+
+    void Handle(EventBuses::AttackSpeedIncreasePowerUpEvent event) override;
 
     void OnTriggerEnter(ScenePhysics::Collider& other) override;
     void OnTriggerStay(ScenePhysics::Collider& other) override;

@@ -65,6 +65,12 @@ Scenes::Task<IPoolObject*> PoolManager::HandlePoolBusy(const Pool& pool, std::sh
 void PoolManager::ResetObject(const Pool& pool, IPoolObject* obj, const IPoolObject::Params& param) {
     if (!obj) return;
     const auto found = pools.find(pool.PoolID);
+    // A copy already on its way out (its pool destroyed it hard) is neither reset nor queued:
+    // a new pool under the same PoolID would otherwise hand out a copy that dies this frame.
+    if (!obj->GetSceneObject() || obj->GetSceneObject()->IsDestroyRequested()) {
+        if (found != pools.end()) std::erase(found->second->InUse, Scenes::Handle<IPoolObject>(obj));
+        return;
+    }
     if (found == pools.end()) {
         obj->OnReset(param);
         DestroySceneObject(*obj);

@@ -43,7 +43,7 @@ void ImpactUIBorder::FadeTo(float alpha, float duration) {
     Ui::Image* image = border.Get();
     if (!image) return;
     // A world run without the app's services (a systems test) has no tweens: the fade ends at once.
-    if (!Tweening::TweenRunner::HasCurrent()) {
+    if (!Tweening::TweenRunner::TryCurrent()) {
         float4 color = image->GetColor();
         color.w = alpha;
         image->SetColor(color);

@@ -7,6 +7,8 @@
 
 #include "engine/scene/AssetError.h"
 #include "engine/scene/FieldError.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/Resources.h"
 #include "tests/engine/scene/AssetTestSupport.h"
@@ -143,6 +145,29 @@ TEST_F(DataAssets, AssetsThatReferToEachOtherInACircleAreRefused) {
     EXPECT_TRUE(error.starts_with("Resources/A.json: type 'TestChainEffect', field 'Next': Resources/B.json: type 'TestChainEffect', "
                                   "field 'Next': Resources/A.json: refers back to itself"))
         << error;
+}
+
+// A pool-like asset naming the template of its copies, whose script names the asset back.
+struct CopySource {
+    TemplateRef Template;
+};
+class CopyScript final : public Component {
+public:
+    AssetRef<CopySource> Source;
+};
+
+TEST_F(DataAssets, AnAssetMayNameATemplateThatNamesTheAssetBack) {
+    if (!TypeRegistry::Find("TestCopySource")) {
+        TypeRegistry::Record<CopySource>("TestCopySource").Field("Template", &CopySource::Template);
+        TypeRegistry::Component<CopyScript>("TestCopyScript").Field("Source", &CopyScript::Source);
+    }
+    assets.Write("Resources/Sparks.json", R"({"type": "TestCopySource", "Template": {"template": "Spark"}})");
+    assets.Write("Templates/Spark.json", R"({"name": "Spark", "components": [{"type": "TestCopyScript", "Source": {"asset": "Sparks"}}]})");
+
+    const std::shared_ptr<CopySource> sparks = Resources::Load<CopySource>("Sparks");
+    SceneRuntime runtime;
+    SceneObject& copy = Instantiate(sparks->Template, runtime.CreateScene("Test"));
+    EXPECT_EQ(copy.GetComponent<CopyScript>()->Source.Get(), sparks.get()) << "the copy holds the one shared asset";
 }
 
 TEST(AssetRoot, SetRootComesFirstThenTheEnvironmentThenTheBuiltInFolder) {

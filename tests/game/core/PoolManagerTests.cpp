@@ -323,6 +323,25 @@ TEST_F(PoolTest, DestroyingRemovesFreeCopiesAndHandedOutOnesOnlyWhenHard) {
     }
 }
 
+TEST_F(PoolTest, ACopyGivenBackWhileItsHardDestroyedPoolRemovesItIsNotTouched) {
+    const Pool pool = MakePool(2, OnPoolBusyAction::None);
+    manager.InitializePool(pool, {});
+    PooledCopy& handed = AsCopy(Ask(pool).Copy);
+    const int resets = handed.Resets;
+    manager.DestroyPool(pool, true);
+    // Its owner gives it back in the same frame, even after the pool was made again.
+    manager.ResetObject(pool, &handed, {});
+    EXPECT_EQ(handed.Resets, resets);
+    manager.InitializePool(pool, {});
+    manager.ResetObject(pool, &handed, {});
+    EXPECT_EQ(handed.Resets, resets);
+    EXPECT_EQ(FreeCount(pool), 2u) << "a dying copy is never queued for the next request";
+    Frame();
+    EXPECT_NE(Ask(pool).Copy, nullptr);
+    EXPECT_NE(Ask(pool).Copy, nullptr);
+    EXPECT_EQ(Ask(pool).Copy, nullptr);
+}
+
 TEST_F(PoolTest, AFreeCopyDestroyedElsewhereIsNeverHandedOut) {
     const Pool pool = MakePool(2, OnPoolBusyAction::None);
     manager.InitializePool(pool, {});

@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scenephysics/BoxCollider.h"
 #include "engine/scenephysics/SphereCollider.h"
+#include "game/core/EventBus.h"
+#include "game/events/AttackSpeedIncreasePowerUpEvent.h"
 #include "game/frontend/LimbController.h"
 #include "tests/engine/scenephysics/PhysicsTestScene.h"
 
@@ -122,6 +124,25 @@ TEST(LimbTurning, SomethingInItsTriggerStartsItsAnimationAndIsTurnedTowards) {
     rig.Steps(60);
     const float3 settled = Forward(object.GetTransform().Rotation());
     EXPECT_NEAR(glm::degrees(std::atan2(settled.x, settled.z)), goal, 0.5f);
+}
+
+TEST(LimbTurning, AnAttackSpeedUpgradeSetsTheAnimatorsSpeedWhileTheLimbIsEnabled) {
+    PhysicsScene rig;
+    SceneObject& object = rig.Object("Limb", float3(0.0f));
+    Animation::Animator& animator = object.AddComponent<Animation::Animator>();
+    LimbController& limb = object.AddComponent<LimbController>();
+    rig.Activate(object);
+    const auto upgrade = [](float percent) {
+        EventBuses::EventBus<EventBuses::AttackSpeedIncreasePowerUpEvent>::Raise(EventBuses::AttackSpeedIncreasePowerUpEvent{{}, percent});
+    };
+    upgrade(1.5f);
+    EXPECT_EQ(animator.Speed, 1.5f);
+    limb.SetEnabled(false);
+    upgrade(3.0f);
+    EXPECT_EQ(animator.Speed, 1.5f);
+    limb.SetEnabled(true);
+    upgrade(2.0f);
+    EXPECT_EQ(animator.Speed, 2.0f);
 }
 
 }  // namespace
