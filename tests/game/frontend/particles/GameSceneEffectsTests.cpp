@@ -71,14 +71,17 @@ TEST_F(GameSceneEffects, EverySkillDeathAndLevelUpTypePlaysAnEffectWhereItWasAsk
         const float3 target(float(type) - 4.0f, 0, 2);
         EventBuses::EventBus<EventBuses::SkillParticleTriggerEvent>::Raise(std::make_shared<EventBuses::SkillParticleTriggerEvent>(
             SkillParticleType(type), target + float3(0, 3, 0), quaternion(1, 0, 0, 0), target, 9));
-        if (Scenes::SceneObject* effect = Started(before))
+        if (Scenes::SceneObject* effect = Started(before)) {
             EXPECT_TRUE(glm::length(effect->GetTransform().Position() - target) < 1e-4f);
+        }
     }
     // The level-up handler bursts at the player.
     const auto before = Playing();
     scenes.FindObject("Player")->GetTransform().SetPosition(float3(1, 0, 1));
     EventBuses::EventBus<EventBuses::LevelUpEvent>::Raise(EventBuses::LevelUpEvent{{}, 2, Enums::GameStateType::Pause});
-    if (Scenes::SceneObject* burst = Started(before)) EXPECT_TRUE(glm::length(burst->GetTransform().Position() - float3(1, 0, 1)) < 1e-4f);
+    if (Scenes::SceneObject* burst = Started(before)) {
+        EXPECT_TRUE(glm::length(burst->GetTransform().Position() - float3(1, 0, 1)) < 1e-4f);
+    }
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
 
