@@ -29,7 +29,9 @@ void FloatingJoystick::Update(const InputSystem& input) {
     const Touchscreen& touch = input.GetTouchscreen();
     const bool mouseDown = mouse.IsPressed(MouseButton::Left);
     const float areaTop = input.ScreenSize().y * (1.0f - std::clamp(ActiveArea, 0.0f, 1.0f));
-    auto inArea = [&](const float2& position) { return input.ScreenSize().y > 0.0f && position.y >= areaTop; };
+    auto inArea = [&](const float2& position) {
+        return input.ScreenSize().y > 0.0f && position.y >= areaTop && !(TakenByInterface && TakenByInterface(position));
+    };
 
     // Fresh presses only: a button or finger that went down outside the area never takes it over.
     uint32_t touchesNow = 0;

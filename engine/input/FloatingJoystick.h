@@ -1,7 +1,8 @@
 // The on-screen joystick of the fight. A press (finger or left mouse button) that begins in the
 // lower ActiveArea of the screen puts the base there; while it is held the knob follows the
 // pointer, kept within Radius of the base. Releasing hides it and the axes go back to zero. A
-// press that begins above the area is ignored for as long as it is held.
+// press that begins above the area, or on something of the interface that takes it (a button, an
+// open panel: TakenByInterface), is ignored for as long as it is held.
 //
 // The gamepads' left sticks and the WASD and arrow keys feed the same axes: each update the
 // strongest of the three sources wins (the longest vector; on a tie the pointer, then the
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -28,6 +30,8 @@ public:
 
     float Radius = 100.0f;     // window pixels
     float ActiveArea = 0.5f;   // the lower part of the screen a press may begin in, 0..1
+    // Whether the interface takes a press at a window position; unset, it takes none.
+    std::function<bool(float2)> TakenByInterface;
 
     // -1..1, right and up positive.
     float Horizontal() const { return _axes.x; }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/frontend/input/UiNavigationInput.h"
+#include "game/frontend/player/JoystickHandController.h"
 
 namespace Velmora {
 
@@ -36,6 +37,13 @@ std::optional<Input::ScriptElement> FindElement(const Scenes::SceneRuntime& scen
     return std::nullopt;
 }
 
+// A press is the joystick's on its own area (the hand's object) or where the interface has nothing;
+// anything else the press lands on first (a button, an open panel) takes it.
+bool InterfaceTakes(const Scenes::SceneRuntime& scenes, float2 position) {
+    const std::vector<Ui::RaycastResult> hits = Ui::EventSystem::RaycastAll(scenes, position);
+    return !hits.empty() && !hits.front().Object->GetComponentInParent<Controllers::JoystickHandController>();
+}
+
 }  // namespace
 
 GameServices::GameServices(Scenes::SceneRuntime& scenes, bool silent)
@@ -45,6 +53,7 @@ GameServices::GameServices(Scenes::SceneRuntime& scenes, bool silent)
       _particles(scenes),
       _pointerEvents(scenes) {
     Tweening::TweenRunner::SetCurrent(&_tweens);
+    _input.Joystick().TakenByInterface = [this](float2 position) { return InterfaceTakes(_scenes, position); };
     try {
         _navigation = std::make_unique<Inputs::UiNavigationInput>(_input);
     } catch (const std::exception& error) {

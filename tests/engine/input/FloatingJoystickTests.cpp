@@ -86,6 +86,26 @@ TEST(FloatingJoystick, APressThatBeginsInTheUpperHalfIsIgnoredWhileItIsHeld) {
     EXPECT_EQ(s.stick.BasePosition(), float2(400.0f, 500.0f));
 }
 
+TEST(FloatingJoystick, APressTheInterfaceTakesIsIgnoredWhileItIsHeld) {
+    Screen s;
+    // A button over the joystick's area, left of x = 200.
+    s.stick.TakenByInterface = [](float2 at) { return at.x < 200.0f; };
+    s.MouseTo({100.0f, 500.0f});
+    s.MouseButton(true);
+    EXPECT_FALSE(s.stick.Active());
+    s.MouseTo({400.0f, 500.0f});
+    EXPECT_FALSE(s.stick.Active()) << "the button's press, dragged off it";
+    s.MouseButton(false);
+
+    s.touch.Press(7, {150.0f, 550.0f});
+    s.input.Update();
+    EXPECT_FALSE(s.stick.Active());
+    s.touch.Press(8, {400.0f, 550.0f});
+    s.input.Update();
+    EXPECT_TRUE(s.stick.Active()) << "a second finger beside the button";
+    EXPECT_EQ(s.stick.BasePosition(), float2(400.0f, 550.0f));
+}
+
 TEST(FloatingJoystick, FingersWorkLikeTheMouseAndOnlyTheOwningFingerMovesIt) {
     Screen s;
     s.touch.Press(5, {100.0f, 200.0f});  // upper half: ignored
