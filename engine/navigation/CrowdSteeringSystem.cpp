@@ -3,7 +3,12 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -51,6 +56,51 @@ struct AgentOutput {
     quaternion Rotation;
 };
 
+// The neighbours' columns that the first test of Avoidance::Add reads, in grid order, so that
+// the test runs four neighbours at a time and only those near enough are visited one by one (in a
+// packed crowd about half of those offered, in no pattern a branch could guess).
+struct NeighbourColumns {
+    // Past the last neighbour, so a four-wide read from any neighbour stays inside the arrays.
+    static constexpr size_t Padding = 3;
+    std::vector<float> X, Z, Radius;
+
+    void Resize(size_t count) {
+        X.resize(count + Padding, 0.0f);
+        Z.resize(count + Padding, 0.0f);
+        Radius.resize(count + Padding, 0.0f);
+    }
+    void Set(size_t k, float2 position, float radius) {
+        X[k] = position.x;
+        Z[k] = position.y;
+        Radius[k] = radius;
+    }
+    // Bit j set when neighbour first + j (j < count <= 64) is within an agent's reach (its radius
+    // beyond contact): the same arithmetic, in the same order, as Avoidance::Add.
+    uint64_t WithinReach(int32_t first, int count, float2 position, float radius) const {
+        uint64_t bits = 0;
+#if defined(__SSE2__)
+        const __m128 px = _mm_set1_ps(position.x);
+        const __m128 pz = _mm_set1_ps(position.y);
+        const __m128 own = _mm_set1_ps(radius);
+        for (int j = 0; j < count; j += 4) {
+            const __m128 ox = _mm_sub_ps(px, _mm_loadu_ps(X.data() + first + j));
+            const __m128 oz = _mm_sub_ps(pz, _mm_loadu_ps(Z.data() + first + j));
+            const __m128 distanceSq = _mm_add_ps(_mm_mul_ps(ox, ox), _mm_mul_ps(oz, oz));
+            const __m128 reach = _mm_add_ps(_mm_add_ps(own, _mm_loadu_ps(Radius.data() + first + j)), own);
+            bits |= uint64_t(unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach))))) << j;
+        }
+        if (count < 64) bits &= (uint64_t(1) << count) - 1;
+#else
+        for (int j = 0; j < count; ++j) {
+            const float2 offset = position - float2(X[size_t(first + j)], Z[size_t(first + j)]);
+            const float reach = (radius + Radius[size_t(first + j)]) + radius;
+            if (glm::dot(offset, offset) < reach * reach) bits |= uint64_t(1) << j;
+        }
+#endif
+        return bits;
+    }
+};
+
 template <class F>
 void RunChunks(const Ecs::EntityQuery& query, bool parallel, F job) {
     if (parallel) query.ScheduleParallelChunks(job).Complete();
@@ -80,6 +130,7 @@ struct CrowdSteeringSystem::Frame {
     std::vector<float> PositionX, PositionZ;
     SpatialHashGrid Grid;
     std::vector<NeighbourRecord> Neighbours;
+    NeighbourColumns Columns;  // the same neighbours, as columns
     std::vector<AgentInput> SortedInputs;  // Inputs in grid order, beside the neighbours
     std::vector<AgentOutput> Outputs;
 };
@@ -114,6 +165,7 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     frame.PositionX.resize(size_t(count));
     frame.PositionZ.resize(size_t(count));
     frame.Neighbours.resize(size_t(count));
+    frame.Columns.Resize(size_t(count));
     frame.SortedInputs.resize(size_t(count));
     frame.Outputs.resize(size_t(count));
 
@@ -168,12 +220,14 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             const AgentInput& input = frame.Inputs[size_t(items[k])];
             frame.SortedInputs[size_t(k)] = input;
             frame.Neighbours[size_t(k)] = {input.Position, input.Velocity, input.Radius, input.Key, items[k]};
+            frame.Columns.Set(size_t(k), input.Position, input.Radius);
         }
     });
 
     RunRange(count, parallel, 256, [&frame, crowded, cellSize, maxRadius, deltaTime](int begin, int end) {
         const SpatialHashGrid& grid = frame.Grid;
         const NeighbourRecord* neighbours = frame.Neighbours.data();
+        const NeighbourColumns& columns = frame.Columns;
         const AgentInput* inputs = frame.SortedInputs.data();
         AgentOutput* outputs = frame.Outputs.data();
         for (int k = begin; k < end; ++k) {
@@ -190,11 +244,17 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             if (crowded) grid.ForEachRunWithin(agent.Position.x, agent.Position.y, rings, [&](int32_t first, int32_t last) {
                 last = std::min(last, first + offered);
                 offered -= last - first;
-                for (int32_t n = first; n < last; ++n) {
-                    const NeighbourRecord& other = neighbours[n];
-                    if (other.Agent == self) continue;
-                    avoidance.Add(agent.Position - other.Position, agent.Radius + other.Radius, agent.Radius,
-                                  other.Velocity, agent.Key, other.Key, agent.Acceleration, deltaTime);
+                for (int32_t block = first; block < last; block += 64) {
+                    const int size = int(std::min<int32_t>(64, last - block));
+                    uint64_t near = columns.WithinReach(block, size, agent.Position, agent.Radius);
+                    // The agent itself sits at its own place in grid order.
+                    if (k >= block && k < block + size) near &= ~(uint64_t(1) << (k - block));
+                    for (; near; near &= near - 1) {
+                        const NeighbourRecord& other = neighbours[block + std::countr_zero(near)];
+                        const float2 offset = agent.Position - other.Position;
+                        avoidance.AddWithin(offset, glm::dot(offset, offset), agent.Radius + other.Radius,
+                                            other.Velocity, agent.Key, other.Key, agent.Acceleration, deltaTime);
+                    }
                 }
             });
             const float2 desired = CrowdSteering::DesiredVelocity(seek, avoidance, agent.Speed);
