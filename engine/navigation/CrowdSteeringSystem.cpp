@@ -101,11 +101,14 @@ struct NeighbourColumns {
     }
 };
 
-template <class F>
-void RunChunks(const Ecs::EntityQuery& query, bool parallel, F job) {
-    if (parallel) query.ScheduleParallelChunks(job).Complete();
-    else query.ScheduleChunks(job).Complete();
-}
+// A run of one chunk's agents: the gather and the write-back are split this fine, since a crowd of
+// a few kinds fills few chunks (up to 8192 agents each).
+struct ChunkPiece {
+    Ecs::ArchetypeChunk Chunk;
+    int32_t Begin, End;  // within the chunk
+    int32_t Start;       // agent number of Begin
+};
+constexpr int32_t PieceAgents = 1024;
 
 template <class F>
 void RunRange(int count, bool parallel, int grain, F body) {
@@ -117,15 +120,22 @@ void RunRange(int count, bool parallel, int grain, F body) {
                       [&](const tbb::blocked_range<int>& range) { body(range.begin(), range.end()); });
 }
 
+template <class F>
+void ForEachPiece(const std::vector<ChunkPiece>& pieces, bool parallel, F body) {
+    RunRange(int(pieces.size()), parallel, 1, [&](int begin, int end) {
+        for (int p = begin; p < end; ++p) body(pieces[size_t(p)], size_t(p));
+    });
+}
+
 }  // namespace
 
 // Agents are numbered in query order, chunk by chunk. Each update gathers them into flat arrays,
 // steers them in grid order (neighbours close in memory, and work split finer than chunks), and
-// writes the results back chunk by chunk.
+// writes the results back chunk by chunk (in pieces of a chunk).
 struct CrowdSteeringSystem::Frame {
-    std::vector<int32_t> ChunkStart;  // first agent number of each chunk
-    std::vector<float> ChunkMaxRadius;
-    std::vector<float> ChunkMinRadius;  // of the agents with a radius
+    std::vector<ChunkPiece> Pieces;
+    std::vector<float> PieceMaxRadius;
+    std::vector<float> PieceMinRadius;  // of the agents with a radius
     std::vector<AgentInput> Inputs;
     std::vector<float> PositionX, PositionZ;
     SpatialHashGrid Grid;
@@ -151,16 +161,17 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     if (!(deltaTime > 0.0f)) return;
     Frame& frame = *_frame;
 
-    frame.ChunkStart.clear();
+    frame.Pieces.clear();
     int count = 0;
     _agents.ForEachChunk([&](Ecs::ArchetypeChunk chunk, int, const Ecs::ChunkMask&) {
-        frame.ChunkStart.push_back(count);
+        for (int32_t begin = 0; begin < chunk.Count(); begin += PieceAgents)
+            frame.Pieces.push_back({chunk, begin, std::min(chunk.Count(), begin + PieceAgents), count + begin});
         count += chunk.Count();
     });
     if (count == 0) return;
     const bool parallel = count >= ParallelAgentCount;
-    frame.ChunkMaxRadius.assign(frame.ChunkStart.size(), 0.0f);
-    frame.ChunkMinRadius.assign(frame.ChunkStart.size(), std::numeric_limits<float>::infinity());
+    frame.PieceMaxRadius.assign(frame.Pieces.size(), 0.0f);
+    frame.PieceMinRadius.assign(frame.Pieces.size(), std::numeric_limits<float>::infinity());
     frame.Inputs.resize(size_t(count));
     frame.PositionX.resize(size_t(count));
     frame.PositionZ.resize(size_t(count));
@@ -169,15 +180,15 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     frame.SortedInputs.resize(size_t(count));
     frame.Outputs.resize(size_t(count));
 
-    RunChunks(_agents, parallel, [&frame](Ecs::ArchetypeChunk chunk, int chunkIndex, const Ecs::ChunkMask&) {
-        const auto transforms = chunk.GetComponents<Ecs::LocalTransform>();
-        const auto bodies = chunk.GetComponents<AgentBody>();
-        const auto settings = chunk.GetComponents<AgentSettings>();
-        const auto entities = chunk.GetEntities();
-        const size_t start = size_t(frame.ChunkStart[size_t(chunkIndex)]);
+    ForEachPiece(frame.Pieces, parallel, [&frame](const ChunkPiece& piece, size_t p) {
+        const auto transforms = piece.Chunk.GetComponents<Ecs::LocalTransform>();
+        const auto bodies = piece.Chunk.GetComponents<AgentBody>();
+        const auto settings = piece.Chunk.GetComponents<AgentSettings>();
+        const auto entities = piece.Chunk.GetEntities();
+        const size_t start = size_t(piece.Start - piece.Begin);
         float maxRadius = 0.0f;
         float minRadius = std::numeric_limits<float>::infinity();
-        for (size_t i = 0; i < transforms.size(); ++i) {
+        for (size_t i = size_t(piece.Begin); i < size_t(piece.End); ++i) {
             const Ecs::LocalTransform& transform = transforms[i];
             const AgentBody& body = bodies[i];
             const AgentSettings& agent = settings[i];
@@ -198,8 +209,8 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             maxRadius = std::max(maxRadius, agent.Radius);
             if (agent.Radius > 0.0f) minRadius = std::min(minRadius, agent.Radius);
         }
-        frame.ChunkMaxRadius[size_t(chunkIndex)] = maxRadius;
-        frame.ChunkMinRadius[size_t(chunkIndex)] = minRadius;
+        frame.PieceMaxRadius[p] = maxRadius;
+        frame.PieceMinRadius[p] = minRadius;
     });
 
     // An agent of radius r reaches no further than its own radius beyond contact: 2r plus the
@@ -207,15 +218,15 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     // crowd of one small kind searches small cells whatever larger agents walk among it; an agent
     // searches as many rings of cells around its own as its reach towards the largest needs. The
     // cells never shrink below a MaxRings-th of what the largest agent's reach asks for.
-    const float maxRadius = *std::max_element(frame.ChunkMaxRadius.begin(), frame.ChunkMaxRadius.end());
-    const float minRadius = *std::min_element(frame.ChunkMinRadius.begin(), frame.ChunkMinRadius.end());
+    const float maxRadius = *std::max_element(frame.PieceMaxRadius.begin(), frame.PieceMaxRadius.end());
+    const float minRadius = *std::min_element(frame.PieceMinRadius.begin(), frame.PieceMinRadius.end());
     const bool crowded = maxRadius > 0.0f && std::isfinite(maxRadius) && count > 1;
     const float cellSize =
         crowded ? std::max(3.0f * minRadius, 3.0f * maxRadius / float(SpatialHashGrid::MaxRings)) : 1.0f;
     frame.Grid.Build(frame.PositionX, frame.PositionZ, cellSize, parallel);
     const int32_t* items = frame.Grid.Items().data();
 
-    RunRange(count, parallel, 4096, [&frame, items](int begin, int end) {
+    RunRange(count, parallel, PieceAgents, [&frame, items](int begin, int end) {
         for (int k = begin; k < end; ++k) {
             const AgentInput& input = frame.Inputs[size_t(items[k])];
             frame.SortedInputs[size_t(k)] = input;
@@ -264,11 +275,11 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
         }
     });
 
-    RunChunks(_agents, parallel, [&frame](Ecs::ArchetypeChunk chunk, int chunkIndex, const Ecs::ChunkMask&) {
-        const auto transforms = chunk.GetComponents<Ecs::LocalTransform>();
-        const auto bodies = chunk.GetComponents<AgentBody>();
-        const size_t start = size_t(frame.ChunkStart[size_t(chunkIndex)]);
-        for (size_t i = 0; i < transforms.size(); ++i) {
+    ForEachPiece(frame.Pieces, parallel, [&frame](const ChunkPiece& piece, size_t) {
+        const auto transforms = piece.Chunk.GetComponents<Ecs::LocalTransform>();
+        const auto bodies = piece.Chunk.GetComponents<AgentBody>();
+        const size_t start = size_t(piece.Start - piece.Begin);
+        for (size_t i = size_t(piece.Begin); i < size_t(piece.End); ++i) {
             if (frame.Inputs[start + i].IsStopped) continue;
             const AgentOutput& output = frame.Outputs[start + i];
             transforms[i].Position.x = output.Position.x;
