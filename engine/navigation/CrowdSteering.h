@@ -10,7 +10,12 @@
 //   position += velocity * dt;  rotation = TurnTowards(rotation, velocity, angular speed * dt)
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -104,6 +109,11 @@ public:
         const float reach = contact + lookAhead;
         const float distanceSq = glm::dot(offset, offset);
         if (!(distanceSq < reach * reach)) return;
+        AddWithin(offset, distanceSq, contact, neighbourVelocity, selfKey, otherKey, acceleration, deltaTime);
+    }
+    // Add for a neighbour already known to be near enough, its squared distance taken.
+    void AddWithin(float2 offset, float distanceSq, float contact, float2 neighbourVelocity, int32_t selfKey,
+                   int32_t otherKey, float acceleration, float deltaTime) {
         const float distance = std::sqrt(distanceSq);
         // Points from the neighbour to the agent.
         const float2 away = distance > 1e-6f ? offset / distance : PartingDirection(selfKey, otherKey);
@@ -114,13 +124,13 @@ public:
         const float allowed = BrakingSpeed((distance - contact) * ApproachShare, acceleration, deltaTime) +
                               std::max(0.0f, -glm::dot(neighbourVelocity, away));
         if (_count < MaxContacts) {
-            _contacts[_count++] = {away, allowed};
+            Keep(_count++, away, allowed);
             if (_count == MaxContacts) FindLoosest();
             return;
         }
         // Only a replacement moves the loosest kept cap, so only then is it looked for again.
-        if (allowed < _contacts[_loosest].Allowed) {
-            _contacts[_loosest] = {away, allowed};
+        if (allowed < _allowed[_loosest]) {
+            Keep(_loosest, away, allowed);
             FindLoosest();
         }
     }
@@ -129,15 +139,16 @@ public:
     float2 Push() const { return _push; }
 
     // `desired` with its approach to every kept neighbour cut down to that neighbour's cap.
+    // Each round goes through the caps in order, and each cap the desired velocity presses past
+    // turns it as it then stands.
     float2 Limit(float2 desired) const {
         for (int round = 0; round < Rounds; ++round) {
             bool changed = false;
-            for (int i = 0; i < _count; ++i) {
-                const float approach = -glm::dot(desired, _contacts[i].Away);
-                if (approach > _contacts[i].Allowed) {
-                    desired += _contacts[i].Away * (approach - _contacts[i].Allowed);
-                    changed = true;
-                }
+            for (int i = FirstPressed(desired, 0); i < _count; i = FirstPressed(desired, i + 1)) {
+                const float2 away(_awayX[i], _awayY[i]);
+                const float approach = -glm::dot(desired, away);
+                desired += away * (approach - _allowed[i]);
+                changed = true;
             }
             if (!changed) break;
         }
@@ -145,17 +156,58 @@ public:
     }
 
 private:
-    struct Contact {
-        float2 Away;
-        float Allowed;
-    };
+    void Keep(int slot, float2 away, float allowed) {
+        _awayX[slot] = away.x;
+        _awayY[slot] = away.y;
+        _allowed[slot] = allowed;
+    }
+    // The first kept cap from `from` on that `desired` approaches faster than it allows, or _count.
+    // The caps are columns so that four are tested at once; the test is Limit's own arithmetic.
+    int FirstPressed(float2 desired, int from) const {
+#if defined(__SSE2__)
+        const __m128 dx = _mm_set1_ps(desired.x);
+        const __m128 dy = _mm_set1_ps(desired.y);
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        unsigned pressed = 0;
+        for (int i = from & ~3; i < _count; i += 4) {
+            const __m128 dot = _mm_add_ps(_mm_mul_ps(dx, _mm_load_ps(_awayX + i)), _mm_mul_ps(dy, _mm_load_ps(_awayY + i)));
+            pressed |= unsigned(_mm_movemask_ps(_mm_cmpgt_ps(_mm_xor_ps(dot, sign), _mm_load_ps(_allowed + i)))) << i;
+        }
+        pressed &= (~0u << from) & ((1u << _count) - 1u);
+        return pressed ? std::countr_zero(pressed) : _count;
+#else
+        for (int i = from; i < _count; ++i)
+            if (-glm::dot(desired, float2(_awayX[i], _awayY[i])) > _allowed[i]) return i;
+        return _count;
+#endif
+    }
     // The first of the kept caps that allow the most.
     void FindLoosest() {
+#if defined(__SSE2__)
+        // The first of the largest, unless a NaN is among them (which only the scan's order places).
+        const __m128 a0 = _mm_load_ps(_allowed), a1 = _mm_load_ps(_allowed + 4);
+        const __m128 a2 = _mm_load_ps(_allowed + 8), a3 = _mm_load_ps(_allowed + 12);
+        if (!_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(a0, a1), _mm_cmpunord_ps(a2, a3)))) {
+            __m128 top = _mm_max_ps(_mm_max_ps(a0, a1), _mm_max_ps(a2, a3));
+            top = _mm_max_ps(top, _mm_shuffle_ps(top, top, _MM_SHUFFLE(2, 3, 0, 1)));
+            top = _mm_max_ps(top, _mm_shuffle_ps(top, top, _MM_SHUFFLE(1, 0, 3, 2)));
+            const unsigned largest = unsigned(_mm_movemask_ps(_mm_cmpeq_ps(a0, top))) |
+                                     unsigned(_mm_movemask_ps(_mm_cmpeq_ps(a1, top))) << 4 |
+                                     unsigned(_mm_movemask_ps(_mm_cmpeq_ps(a2, top))) << 8 |
+                                     unsigned(_mm_movemask_ps(_mm_cmpeq_ps(a3, top))) << 12;
+            _loosest = std::countr_zero(largest);
+            return;
+        }
+#endif
         _loosest = 0;
         for (int i = 1; i < MaxContacts; ++i)
-            if (_contacts[i].Allowed > _contacts[_loosest].Allowed) _loosest = i;
+            if (_allowed[i] > _allowed[_loosest]) _loosest = i;
     }
-    Contact _contacts[MaxContacts];
+    static_assert(MaxContacts % 4 == 0 && MaxContacts <= 32, "the caps are tested four at a time, in one mask");
+    // Zeroed so that a four-wide test past _count reads defined values (its bits are dropped).
+    alignas(16) float _awayX[MaxContacts] = {};
+    alignas(16) float _awayY[MaxContacts] = {};
+    alignas(16) float _allowed[MaxContacts] = {};
     int _count = 0;
     int _loosest = 0;
     float2 _push{0.0f};

@@ -3,7 +3,12 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -51,11 +56,59 @@ struct AgentOutput {
     quaternion Rotation;
 };
 
-template <class F>
-void RunChunks(const Ecs::EntityQuery& query, bool parallel, F job) {
-    if (parallel) query.ScheduleParallelChunks(job).Complete();
-    else query.ScheduleChunks(job).Complete();
-}
+// The neighbours' columns that the first test of Avoidance::Add reads, in grid order, so that
+// the test runs four neighbours at a time and only those near enough are visited one by one (in a
+// packed crowd about half of those offered, in no pattern a branch could guess).
+struct NeighbourColumns {
+    // Past the last neighbour, so a four-wide read from any neighbour stays inside the arrays.
+    static constexpr size_t Padding = 3;
+    std::vector<float> X, Z, Radius;
+
+    void Resize(size_t count) {
+        X.resize(count + Padding, 0.0f);
+        Z.resize(count + Padding, 0.0f);
+        Radius.resize(count + Padding, 0.0f);
+    }
+    void Set(size_t k, float2 position, float radius) {
+        X[k] = position.x;
+        Z[k] = position.y;
+        Radius[k] = radius;
+    }
+    // Bit j set when neighbour first + j (j < count <= 64) is within an agent's reach (its radius
+    // beyond contact): the same arithmetic, in the same order, as Avoidance::Add.
+    uint64_t WithinReach(int32_t first, int count, float2 position, float radius) const {
+        uint64_t bits = 0;
+#if defined(__SSE2__)
+        const __m128 px = _mm_set1_ps(position.x);
+        const __m128 pz = _mm_set1_ps(position.y);
+        const __m128 own = _mm_set1_ps(radius);
+        for (int j = 0; j < count; j += 4) {
+            const __m128 ox = _mm_sub_ps(px, _mm_loadu_ps(X.data() + first + j));
+            const __m128 oz = _mm_sub_ps(pz, _mm_loadu_ps(Z.data() + first + j));
+            const __m128 distanceSq = _mm_add_ps(_mm_mul_ps(ox, ox), _mm_mul_ps(oz, oz));
+            const __m128 reach = _mm_add_ps(_mm_add_ps(own, _mm_loadu_ps(Radius.data() + first + j)), own);
+            bits |= uint64_t(unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach))))) << j;
+        }
+        if (count < 64) bits &= (uint64_t(1) << count) - 1;
+#else
+        for (int j = 0; j < count; ++j) {
+            const float2 offset = position - float2(X[size_t(first + j)], Z[size_t(first + j)]);
+            const float reach = (radius + Radius[size_t(first + j)]) + radius;
+            if (glm::dot(offset, offset) < reach * reach) bits |= uint64_t(1) << j;
+        }
+#endif
+        return bits;
+    }
+};
+
+// A run of one chunk's agents: the gather and the write-back are split this fine, since a crowd of
+// a few kinds fills few chunks (up to 8192 agents each).
+struct ChunkPiece {
+    Ecs::ArchetypeChunk Chunk;
+    int32_t Begin, End;  // within the chunk
+    int32_t Start;       // agent number of Begin
+};
+constexpr int32_t PieceAgents = 1024;
 
 template <class F>
 void RunRange(int count, bool parallel, int grain, F body) {
@@ -67,19 +120,27 @@ void RunRange(int count, bool parallel, int grain, F body) {
                       [&](const tbb::blocked_range<int>& range) { body(range.begin(), range.end()); });
 }
 
+template <class F>
+void ForEachPiece(const std::vector<ChunkPiece>& pieces, bool parallel, F body) {
+    RunRange(int(pieces.size()), parallel, 1, [&](int begin, int end) {
+        for (int p = begin; p < end; ++p) body(pieces[size_t(p)], size_t(p));
+    });
+}
+
 }  // namespace
 
 // Agents are numbered in query order, chunk by chunk. Each update gathers them into flat arrays,
 // steers them in grid order (neighbours close in memory, and work split finer than chunks), and
-// writes the results back chunk by chunk.
+// writes the results back chunk by chunk (in pieces of a chunk).
 struct CrowdSteeringSystem::Frame {
-    std::vector<int32_t> ChunkStart;  // first agent number of each chunk
-    std::vector<float> ChunkMaxRadius;
-    std::vector<float> ChunkMinRadius;  // of the agents with a radius
+    std::vector<ChunkPiece> Pieces;
+    std::vector<float> PieceMaxRadius;
+    std::vector<float> PieceMinRadius;  // of the agents with a radius
     std::vector<AgentInput> Inputs;
     std::vector<float> PositionX, PositionZ;
     SpatialHashGrid Grid;
     std::vector<NeighbourRecord> Neighbours;
+    NeighbourColumns Columns;  // the same neighbours, as columns
     std::vector<AgentInput> SortedInputs;  // Inputs in grid order, beside the neighbours
     std::vector<AgentOutput> Outputs;
 };
@@ -100,32 +161,34 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     if (!(deltaTime > 0.0f)) return;
     Frame& frame = *_frame;
 
-    frame.ChunkStart.clear();
+    frame.Pieces.clear();
     int count = 0;
     _agents.ForEachChunk([&](Ecs::ArchetypeChunk chunk, int, const Ecs::ChunkMask&) {
-        frame.ChunkStart.push_back(count);
+        for (int32_t begin = 0; begin < chunk.Count(); begin += PieceAgents)
+            frame.Pieces.push_back({chunk, begin, std::min(chunk.Count(), begin + PieceAgents), count + begin});
         count += chunk.Count();
     });
     if (count == 0) return;
     const bool parallel = count >= ParallelAgentCount;
-    frame.ChunkMaxRadius.assign(frame.ChunkStart.size(), 0.0f);
-    frame.ChunkMinRadius.assign(frame.ChunkStart.size(), std::numeric_limits<float>::infinity());
+    frame.PieceMaxRadius.assign(frame.Pieces.size(), 0.0f);
+    frame.PieceMinRadius.assign(frame.Pieces.size(), std::numeric_limits<float>::infinity());
     frame.Inputs.resize(size_t(count));
     frame.PositionX.resize(size_t(count));
     frame.PositionZ.resize(size_t(count));
     frame.Neighbours.resize(size_t(count));
+    frame.Columns.Resize(size_t(count));
     frame.SortedInputs.resize(size_t(count));
     frame.Outputs.resize(size_t(count));
 
-    RunChunks(_agents, parallel, [&frame](Ecs::ArchetypeChunk chunk, int chunkIndex, const Ecs::ChunkMask&) {
-        const auto transforms = chunk.GetComponents<Ecs::LocalTransform>();
-        const auto bodies = chunk.GetComponents<AgentBody>();
-        const auto settings = chunk.GetComponents<AgentSettings>();
-        const auto entities = chunk.GetEntities();
-        const size_t start = size_t(frame.ChunkStart[size_t(chunkIndex)]);
+    ForEachPiece(frame.Pieces, parallel, [&frame](const ChunkPiece& piece, size_t p) {
+        const auto transforms = piece.Chunk.GetComponents<Ecs::LocalTransform>();
+        const auto bodies = piece.Chunk.GetComponents<AgentBody>();
+        const auto settings = piece.Chunk.GetComponents<AgentSettings>();
+        const auto entities = piece.Chunk.GetEntities();
+        const size_t start = size_t(piece.Start - piece.Begin);
         float maxRadius = 0.0f;
         float minRadius = std::numeric_limits<float>::infinity();
-        for (size_t i = 0; i < transforms.size(); ++i) {
+        for (size_t i = size_t(piece.Begin); i < size_t(piece.End); ++i) {
             const Ecs::LocalTransform& transform = transforms[i];
             const AgentBody& body = bodies[i];
             const AgentSettings& agent = settings[i];
@@ -146,8 +209,8 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             maxRadius = std::max(maxRadius, agent.Radius);
             if (agent.Radius > 0.0f) minRadius = std::min(minRadius, agent.Radius);
         }
-        frame.ChunkMaxRadius[size_t(chunkIndex)] = maxRadius;
-        frame.ChunkMinRadius[size_t(chunkIndex)] = minRadius;
+        frame.PieceMaxRadius[p] = maxRadius;
+        frame.PieceMinRadius[p] = minRadius;
     });
 
     // An agent of radius r reaches no further than its own radius beyond contact: 2r plus the
@@ -155,25 +218,27 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     // crowd of one small kind searches small cells whatever larger agents walk among it; an agent
     // searches as many rings of cells around its own as its reach towards the largest needs. The
     // cells never shrink below a MaxRings-th of what the largest agent's reach asks for.
-    const float maxRadius = *std::max_element(frame.ChunkMaxRadius.begin(), frame.ChunkMaxRadius.end());
-    const float minRadius = *std::min_element(frame.ChunkMinRadius.begin(), frame.ChunkMinRadius.end());
+    const float maxRadius = *std::max_element(frame.PieceMaxRadius.begin(), frame.PieceMaxRadius.end());
+    const float minRadius = *std::min_element(frame.PieceMinRadius.begin(), frame.PieceMinRadius.end());
     const bool crowded = maxRadius > 0.0f && std::isfinite(maxRadius) && count > 1;
     const float cellSize =
         crowded ? std::max(3.0f * minRadius, 3.0f * maxRadius / float(SpatialHashGrid::MaxRings)) : 1.0f;
     frame.Grid.Build(frame.PositionX, frame.PositionZ, cellSize, parallel);
     const int32_t* items = frame.Grid.Items().data();
 
-    RunRange(count, parallel, 4096, [&frame, items](int begin, int end) {
+    RunRange(count, parallel, PieceAgents, [&frame, items](int begin, int end) {
         for (int k = begin; k < end; ++k) {
             const AgentInput& input = frame.Inputs[size_t(items[k])];
             frame.SortedInputs[size_t(k)] = input;
             frame.Neighbours[size_t(k)] = {input.Position, input.Velocity, input.Radius, input.Key, items[k]};
+            frame.Columns.Set(size_t(k), input.Position, input.Radius);
         }
     });
 
     RunRange(count, parallel, 256, [&frame, crowded, cellSize, maxRadius, deltaTime](int begin, int end) {
         const SpatialHashGrid& grid = frame.Grid;
         const NeighbourRecord* neighbours = frame.Neighbours.data();
+        const NeighbourColumns& columns = frame.Columns;
         const AgentInput* inputs = frame.SortedInputs.data();
         AgentOutput* outputs = frame.Outputs.data();
         for (int k = begin; k < end; ++k) {
@@ -190,11 +255,17 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             if (crowded) grid.ForEachRunWithin(agent.Position.x, agent.Position.y, rings, [&](int32_t first, int32_t last) {
                 last = std::min(last, first + offered);
                 offered -= last - first;
-                for (int32_t n = first; n < last; ++n) {
-                    const NeighbourRecord& other = neighbours[n];
-                    if (other.Agent == self) continue;
-                    avoidance.Add(agent.Position - other.Position, agent.Radius + other.Radius, agent.Radius,
-                                  other.Velocity, agent.Key, other.Key, agent.Acceleration, deltaTime);
+                for (int32_t block = first; block < last; block += 64) {
+                    const int size = int(std::min<int32_t>(64, last - block));
+                    uint64_t near = columns.WithinReach(block, size, agent.Position, agent.Radius);
+                    // The agent itself sits at its own place in grid order.
+                    if (k >= block && k < block + size) near &= ~(uint64_t(1) << (k - block));
+                    for (; near; near &= near - 1) {
+                        const NeighbourRecord& other = neighbours[block + std::countr_zero(near)];
+                        const float2 offset = agent.Position - other.Position;
+                        avoidance.AddWithin(offset, glm::dot(offset, offset), agent.Radius + other.Radius,
+                                            other.Velocity, agent.Key, other.Key, agent.Acceleration, deltaTime);
+                    }
                 }
             });
             const float2 desired = CrowdSteering::DesiredVelocity(seek, avoidance, agent.Speed);
@@ -204,11 +275,11 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
         }
     });
 
-    RunChunks(_agents, parallel, [&frame](Ecs::ArchetypeChunk chunk, int chunkIndex, const Ecs::ChunkMask&) {
-        const auto transforms = chunk.GetComponents<Ecs::LocalTransform>();
-        const auto bodies = chunk.GetComponents<AgentBody>();
-        const size_t start = size_t(frame.ChunkStart[size_t(chunkIndex)]);
-        for (size_t i = 0; i < transforms.size(); ++i) {
+    ForEachPiece(frame.Pieces, parallel, [&frame](const ChunkPiece& piece, size_t) {
+        const auto transforms = piece.Chunk.GetComponents<Ecs::LocalTransform>();
+        const auto bodies = piece.Chunk.GetComponents<AgentBody>();
+        const size_t start = size_t(piece.Start - piece.Begin);
+        for (size_t i = size_t(piece.Begin); i < size_t(piece.End); ++i) {
             if (frame.Inputs[start + i].IsStopped) continue;
             const AgentOutput& output = frame.Outputs[start + i];
             transforms[i].Position.x = output.Position.x;

@@ -35,10 +35,11 @@ void OnGuardianTriggerPlayerPhysicsDamageSystem::OnCreate(Ecs::SystemState& stat
 }
 
 void OnGuardianTriggerPlayerPhysicsDamageSystem::OnUpdate(Ecs::SystemState& state) {
+    // Without a guardian the enemies are not worth gathering.
+    if (GuardianQuery.IsEmpty()) return;
     std::vector<GuardianEnemyModel> targets;
-    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
-    state.Dependency = EnemyQuery.ScheduleChunks(FindAllEnemies{&targets});
-    state.Dependency.Complete();
+    std::vector<int32_t> chunkStarts;
+    FindAllEnemies::Gather(EnemyQuery, targets, chunkStarts);
     if (targets.empty()) return;
 
     Ecs::EntityCommandBuffer ecb;

@@ -28,11 +28,12 @@ void PlayerFireArrowDirectProjectileDamageSystem::OnCreate(Ecs::SystemState& sta
 }
 
 void PlayerFireArrowDirectProjectileDamageSystem::OnUpdate(Ecs::SystemState& state) {
+    // Without an arrow in flight the enemies are not worth gathering.
+    if (ArrowQuery.IsEmpty()) return;
     Ecs::EntityCommandBuffer ecb;
     std::vector<PlayerProjectileDamageModel> targets;
-    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
-    state.Dependency = EnemyQuery.ScheduleChunks(GatherAllEnemies<PlayerProjectileDamageModel>{&targets});
-    state.Dependency.Complete();
+    std::vector<int32_t> chunkStarts;
+    GatherAllEnemies<PlayerProjectileDamageModel>::Gather(EnemyQuery, targets, chunkStarts);
     if (!targets.empty()) {
         state.Dependency =
             ArrowQuery.ScheduleParallel(PlayerFireArrowDirectProjectileDamageJob{targets, ecb.AsParallelWriter()});

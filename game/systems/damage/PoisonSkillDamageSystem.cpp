@@ -51,10 +51,11 @@ void PoisonSkillDamageSystem::OnCreate(Ecs::SystemState& state) {
 }
 
 void PoisonSkillDamageSystem::OnUpdate(Ecs::SystemState& state) {
+    // Without a poison skill in play the enemies are not worth gathering.
+    if (SkillQuery.IsEmpty()) return;
     std::vector<PoisonDamageModel> targets;
-    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
-    state.Dependency = EnemyQuery.ScheduleChunks(FindAllEnemies{&targets});
-    state.Dependency.Complete();
+    std::vector<int32_t> chunkStarts;
+    FindAllEnemies::Gather(EnemyQuery, targets, chunkStarts);
     if (targets.empty()) return;
 
     Ecs::EntityCommandBuffer ecb;

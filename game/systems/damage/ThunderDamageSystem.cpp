@@ -41,10 +41,11 @@ void ThunderDamageSystem::OnCreate(Ecs::SystemState& state) {
 }
 
 void ThunderDamageSystem::OnUpdate(Ecs::SystemState& state) {
+    // Without a thunder skill in play the enemies are not worth gathering.
+    if (SkillQuery.IsEmpty()) return;
     std::vector<ThunderDamageModel> targets;
-    targets.reserve(size_t(EnemyQuery.CalculateEntityCount()));
-    state.Dependency = EnemyQuery.ScheduleChunks(FindAllEnemies{&targets});
-    state.Dependency.Complete();
+    std::vector<int32_t> chunkStarts;
+    FindAllEnemies::Gather(EnemyQuery, targets, chunkStarts);
     if (targets.empty()) return;
 
     Ecs::EntityCommandBuffer ecb;

@@ -321,6 +321,57 @@ TEST_F(RangeLimbStateChanger, DrawsOneReachCircleAroundTheTargetPerLimb) {
     }
 }
 
+// An enemy or a limb without its tag is reported once per verdict recorded for it, and the others
+// are decided as ever.
+TEST_F(RangeLimbStateChanger, AMissingTagIsReportedWhileTheOthersAreDecided) {
+    struct Case {
+        const char* what;
+        bool enemyLacksTag, limbLacksTag;
+        size_t reports;
+    };
+    const Case cases[] = {
+        {"an enemy without InRangeTag, two limbs", true, false, 2},
+        {"a limb without ActiveRangeAttackerLimbTag, two enemies inside", false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tests::SystemTestWorld local;
+        local.Add<Systems::RangeLimbStateChangerSystem>();
+        auto& m = local.Manager();
+        const Ecs::Entity target = m.CreateEntity<TargetTag, Ecs::LocalTransform>();
+        m.SetComponentData(target, Ecs::LocalTransform::FromPosition(float3(0)));
+        const Ecs::Entity limb = m.CreateEntity<AttackerLimbTag, RangeAttackerLimbTag, DamageRangeData, ActiveRangeAttackerLimbTag>();
+        m.SetComponentData(limb, DamageRangeData{{}, 6.0f});
+        m.SetComponentEnabled<ActiveRangeAttackerLimbTag>(limb, false);
+        const Ecs::Entity other = c.limbLacksTag
+                                      ? m.CreateEntity<AttackerLimbTag, RangeAttackerLimbTag, DamageRangeData>()
+                                      : m.CreateEntity<AttackerLimbTag, RangeAttackerLimbTag, DamageRangeData, ActiveRangeAttackerLimbTag>();
+        m.SetComponentData(other, DamageRangeData{{}, 6.0f});
+        const Ecs::Entity inside = m.CreateEntity<EnemyTag, Ecs::LocalTransform, InRangeTag>();
+        m.SetComponentData(inside, Ecs::LocalTransform::FromPosition(float3(0, 0, 2)));
+        m.SetComponentEnabled<InRangeTag>(inside, false);
+        const Ecs::Entity outside = m.CreateEntity<EnemyTag, Ecs::LocalTransform, InRangeTag>();
+        m.SetComponentData(outside, Ecs::LocalTransform::FromPosition(float3(0, 0, 9)));
+        if (c.enemyLacksTag) {
+            const Ecs::Entity bare = m.CreateEntity<EnemyTag, Ecs::LocalTransform>();
+            m.SetComponentData(bare, Ecs::LocalTransform::FromPosition(float3(1, 0, 0)));
+        } else {
+            const Ecs::Entity second = m.CreateEntity<EnemyTag, Ecs::LocalTransform, InRangeTag>();
+            m.SetComponentData(second, Ecs::LocalTransform::FromPosition(float3(1, 0, 0)));
+        }
+        local.FrameAllowingErrors();
+
+        const std::string errors = local.TakeErrors();
+        size_t reports = 0;
+        for (size_t at = errors.find("playback"); at != std::string::npos; at = errors.find("playback", at + 1)) ++reports;
+        EXPECT_EQ(reports, c.reports) << errors;
+        EXPECT_TRUE(m.IsComponentEnabled<ActiveRangeAttackerLimbTag>(limb));
+        EXPECT_TRUE(m.IsComponentEnabled<InRangeTag>(inside));
+        EXPECT_FALSE(m.IsComponentEnabled<InRangeTag>(outside));
+    }
+    Helpers::DebugHelper::ClearFrameLines();
+}
+
 TEST_F(RangeLimbStateChanger, DoesNothingWithoutATarget) {
     const Ecs::Entity limb = Limb(6.0f);
     const Ecs::Entity enemy = Enemy(float3(1, 0, 0));
