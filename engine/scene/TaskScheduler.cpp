@@ -100,7 +100,15 @@ void TaskScheduler::Step(const SceneTime& time) {
             Destroy(root._rootId);
             continue;
         }
-        if (!_waiting[i].Over) continue;
+        if (!_waiting[i].Over) {
+            TaskWait& wait = *leaf->_wait;
+            if (!wait.SettlesWithinStep() || wait._token.IsCancellationRequested()) continue;
+            try {
+                if (!wait.IsSatisfied(*this)) continue;
+            } catch (...) {
+                wait._failure = std::current_exception();
+            }
+        }
         _waiting[i].Task = nullptr;
         leaf->_enrolledIn = nullptr;
         leaf->_waitId = 0;

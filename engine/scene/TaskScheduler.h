@@ -7,7 +7,9 @@
 //   - a task whose token is cancelled is destroyed (its locals' destructors run) and never resumed;
 //   - every other wait is checked, all before any task resumes, so what a task does during a Step
 //     (setting a signal, making a condition true) is seen by the others at the next Step;
-//   - the tasks whose wait is over are resumed, in that same order, each up to its next wait.
+//   - the tasks whose wait is over are resumed, in that same order, each up to its next wait; a
+//     wait that settles within the step (a turn in a queue, handed on when its holder lets go)
+//     is asked once more just before its turn, so a whole queue can move on in one Step.
 // Tasks that start or begin a wait during a Step are left for the next one.
 //
 // Destroying the scheduler destroys the tasks still alive, in the order they were started. It

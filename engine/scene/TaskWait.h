@@ -59,6 +59,10 @@ protected:
     // When the wait joins a scheduler (for waits measured from that moment).
     virtual void Begin(const TaskScheduler&) {}
     virtual bool IsSatisfied(const TaskScheduler& scheduler) = 0;
+    // A wait that tasks resumed earlier in the same step can end (a turn handed on as a holder
+    // lets go) is asked again just before its own turn to resume, so a queue of such waits
+    // drains in one step instead of one entry a step.
+    virtual bool SettlesWithinStep() const { return false; }
 
 private:
     friend class TaskScheduler;

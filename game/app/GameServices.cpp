@@ -72,8 +72,12 @@ void GameServices::Attach(App::FrameLoop& loop) {
     loop.OnRender([this](const Scenes::SceneTime& time) {
         _audio->Update(time);
         _particles.Update(time);
-        _particles.Collect(_billboards);
     });
+}
+
+std::span<const Render::Billboard> GameServices::Particles() {
+    _particles.Collect(_billboards);
+    return _billboards;
 }
 
 void GameServices::PlayInputScript(Input::InputScript script) {

@@ -48,7 +48,9 @@ public:
     // by their object path in the loaded scenes.
     void PlayInputScript(Input::InputScript script);
     const Input::InputScriptPlayer* ScriptPlayer() const { return _script.get(); }
-    std::span<const Render::Billboard> Particles() const { return _billboards; }
+    // The particles as they stand, gathered when a frame is drawn (not every frame: a headless
+    // run draws at most its last).
+    std::span<const Render::Billboard> Particles();
 
 private:
     void TakeInput(const Scenes::SceneTime& time);

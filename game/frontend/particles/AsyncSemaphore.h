@@ -47,6 +47,7 @@ public:
     private:
         bool IsSatisfiedAtOnce() override { return TryTake(); }
         bool IsSatisfied(const Scenes::TaskScheduler&) override { return TryTake(); }
+        bool SettlesWithinStep() const override { return true; }
         bool TryTake();
 
         std::shared_ptr<State> _state;

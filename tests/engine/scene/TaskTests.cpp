@@ -217,6 +217,44 @@ TEST_F(TaskTest, AConditionMadeTrueByATaskDuringAStepIsSeenAtTheNextStep) {
     EXPECT_EQ(trace, (Trace{"opened@1", "through@2"}));
 }
 
+// A one-place turnstile whose turn is handed on within the step: each holder lets go as it
+// finishes, so a queue formed while it was held moves on together at the next step.
+struct Turnstile {
+    bool held = false;
+    class Turn final : public TaskWait {
+    public:
+        explicit Turn(Turnstile& gate) : TaskWait({}), _gate(gate) {}
+
+    private:
+        bool IsSatisfiedAtOnce() override { return Take(); }
+        bool IsSatisfied(const TaskScheduler&) override { return Take(); }
+        bool SettlesWithinStep() const override { return true; }
+        bool Take() {
+            if (_gate.held) return false;
+            _gate.held = true;
+            return true;
+        }
+        Turnstile& _gate;
+    };
+};
+
+TEST_F(TaskTest, AQueueOfWaitsThatSettleWithinTheStepMovesOnTogether) {
+    Turnstile gate;
+    auto through = [&](std::string name) -> Task<> {
+        Turnstile::Turn turn(gate);
+        co_await turn;
+        Note(AtFrame(name));
+        gate.held = false;
+    };
+    gate.held = true;  // held before any of them asks
+    for (const char* name : {"a", "b", "c"}) scheduler.Start(through(name));
+    Step();
+    EXPECT_TRUE(trace.empty());
+    gate.held = false;
+    Step();
+    EXPECT_EQ(trace, (Trace{"a@2", "b@2", "c@2"})) << "each takes the turn the one before let go";
+}
+
 TEST_F(TaskTest, AThrowingConditionRethrowsAtTheCoAwait) {
     bool armed = false;
     auto body = [&]() -> Task<> {
