@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/helpers/MonoExtensions.h"
 #include "game/frontend/sound/LobbyMusic.h"
 #include "tests/support/AudioTestSupport.h"
