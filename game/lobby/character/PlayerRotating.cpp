@@ -17,8 +17,9 @@ void PlayerRotating::OnDrag(Ui::PointerEventData& data) {
     Scenes::SceneObject* preview = player.Get();
     if (!preview) return;
     const float step = rotationSpeed * Runtime().Time().DeltaTime;
-    // Window pixels grow downwards, so a drag upwards has a negative dy.
-    _rotationX = data.Delta.y * step;
+    // Window pixels grow downwards; the turn is defined for a y that grows upwards, so that a drag
+    // upwards tips the top away.
+    _rotationX = -data.Delta.y * step;
     _rotationY = -data.Delta.x * step;
     Scenes::Transform& transform = preview->GetTransform();
     const quaternion turned = AboutAxis(_rotationX, float3(1, 0, 0)) * AboutAxis(_rotationY, float3(0, 1, 0)) * transform.Rotation();
