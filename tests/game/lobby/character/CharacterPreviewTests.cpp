@@ -64,10 +64,13 @@ TEST_F(CharacterPreview, DraggingTurnsThePreviewByPixelsTimesSpeedTimesFrameTime
 }
 
 TEST_F(CharacterPreview, EachStepTurnsAboutTheWorldsAxesNotThePreviewsOwn) {
-    // Up first, then right, whatever the preview's own turn: a step right and up of 20 each.
-    Drag(Centre("Canvas/DragArea"), {20, -20}, 1);
-    const quaternion expected = About(2.0f, {1, 0, 0}) * About(-2.0f, {0, 1, 0});
-    EXPECT_TRUE(Same(Rotation(), expected));
+    // Up first, then right, whatever the preview's own turn: two steps right and up of 20 each, at
+    // 60 degrees a step, large enough for the order to show.
+    Get<Lobby::PlayerRotating>("Canvas/DragArea").rotationSpeed = 90.0f;
+    Drag(Centre("Canvas/DragArea"), {20, -20}, 2);
+    const quaternion step = About(60.0f, {1, 0, 0}) * About(-60.0f, {0, 1, 0});
+    EXPECT_TRUE(Same(Rotation(), step * step));
+    EXPECT_FALSE(Same(Rotation(), About(-60.0f, {0, 1, 0}) * About(60.0f, {1, 0, 0}) * About(-60.0f, {0, 1, 0}) * About(60.0f, {1, 0, 0})));
 }
 
 TEST_F(CharacterPreview, ADragStartedOffTheAreaTurnsNothingAndTheResetPutsItUpright) {
