@@ -24,6 +24,8 @@
 #include "game/frontend/sound/SoundTypes.h"
 #include "game/lobby/character/CharacterTypes.h"
 #include "game/lobby/inventory/InventoryTypes.h"
+#include "game/lobby/onboarding/OnboardingTypes.h"
+#include "game/lobby/purchase/PurchaseTypes.h"
 
 namespace Velmora {
 
@@ -53,6 +55,8 @@ void RegisterGameTypes() {
         Inventory::RegisterInventoryTypes();
         Hud::RegisterHudTypes();
         Lobby::RegisterCharacterTypes();
+        Purchase::RegisterPurchaseTypes();
+        Onboarding::RegisterOnboardingTypes();
         Particles::RegisterParticleTypes();
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TaskWait.h"
+#include "game/core/helpers/MonoExtensions.h"
 
 namespace Velmora::Sounds {
 
@@ -23,7 +24,8 @@ void LobbyMusic::OnStart() {
         Log::Error("LobbyMusic on '{}' {} (loop x {}, y {}); the playlist stays silent", Owner().Name(), problem, loop.x, loop.y);
         return;
     }
-    _random = Components::RandomGenerator::FromSeed(Id().Index);
+    // A seed from the object's id would give every launch the same order.
+    _random = Components::RandomGenerator::FromSeed(_seed ? *_seed : uint32_t(Helpers::MonoExtensions::SharedGenerator()()));
     _playlist = std::make_unique<Scenes::TaskScope>(Runtime().Tasks());
     _playlist->Start(Playlist());
 }

@@ -3,12 +3,16 @@
 // next pick over crossFadeTime, for as long as it lives. The tracks are audio sources (looping
 // ones, normally) placed by the designer; the fades set their volumes up to maxVolume.
 //
+// Each playlist draws its order from a seed of its own, taken at start from the process-wide
+// generator (fixed by --seed for a reproducible run) unless SetSeed chose one before.
+//
 // A playlist that cannot run (no tracks, a missing track, or a repeat range without a whole number
 // of at least 1 in it) is refused with one error at start and stays silent.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -38,6 +42,9 @@ public:
     // Only the first call counts, and a playlist finished before it started never starts.
     void OnGameIsFinishHandler();
 
+    // Fixes the order of the picks; only before the playlist starts.
+    void SetSeed(uint32_t seed) { _seed = seed; }
+
     bool IsRunning() const { return _playlist != nullptr; }
     Audio::AudioSource* CurrentTrack() const { return _currentTrack.Get(); }
 
@@ -53,6 +60,7 @@ private:
     Scenes::Handle<Audio::AudioSource> _currentTrack;
     std::unique_ptr<Scenes::TaskScope> _playlist;
     Components::RandomGenerator _random;
+    std::optional<uint32_t> _seed;
     bool _finished = false;
 };
 

@@ -3,7 +3,9 @@
 #include <mutex>
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/lobby/character/CharacterSlotAreaDesigner.h"
 #include "game/lobby/character/FightButton.h"
+#include "game/lobby/character/PlayerRotating.h"
 #include "game/lobby/character/SavedLimbsPreview.h"
 #include "game/lobby/inventory/InventoryTypes.h"
 
@@ -21,6 +23,13 @@ void RegisterCharacterTypes() {
         TypeRegistry::Component<SavedLimbsPreview>("SavedLimbsPreview")
             .Field("_limbAreas", &SavedLimbsPreview::_limbAreas)
             .Field("_fightButton", &SavedLimbsPreview::_fightButton);
+        TypeRegistry::Component<PlayerRotating>("PlayerRotating")
+            .Field("player", &PlayerRotating::player)
+            .Field("rotationSpeed", &PlayerRotating::rotationSpeed)
+            .Check(CheckPlayerRotating);
+        TypeRegistry::Component<CharacterSlotAreaDesigner>("CharacterSlotAreaDesigner")
+            .Field("slotRectTransforms", &CharacterSlotAreaDesigner::slotRectTransforms)
+            .Field("radius", &CharacterSlotAreaDesigner::radius);
     });
 }
 

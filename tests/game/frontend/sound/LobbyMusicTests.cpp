@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/core/helpers/MonoExtensions.h"
 #include "game/frontend/sound/LobbyMusic.h"
 #include "tests/support/AudioTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -38,6 +41,17 @@ struct Lobby {
         int count = 0;
         for (AudioSource* track : tracks) count += track->IsPlaying() ? 1 : 0;
         return count;
+    }
+    // The tracks in the order they became current over `frames` tenths of a second.
+    std::vector<int> Order(int frames) {
+        std::vector<int> order;
+        for (int frame = 0; frame < frames; ++frame) {
+            audio.Frame(0.1f);
+            const auto found = std::find(tracks.begin(), tracks.end(), music.CurrentTrack());
+            const int index = found == tracks.end() ? -1 : int(found - tracks.begin());
+            if (index >= 0 && (order.empty() || order.back() != index)) order.push_back(index);
+        }
+        return order;
     }
     float Loudest() const {
         float loudest = 0.0f;
@@ -103,6 +117,34 @@ TEST(LobbyMusic, ATrackRemovedWhileItIsTheCurrentOneEndsThePlaylistQuietly) {
         EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << trackCount << " tracks";
         EXPECT_EQ(lobby.music.CurrentTrack(), nullptr) << trackCount << " tracks";
     }
+}
+
+// Every launch builds the same lobby, so an order drawn from the object's id would repeat launch
+// after launch; the process-wide generator (what --seed fixes) decides it instead.
+TEST(LobbyMusic, TheTrackOrderFollowsTheRunsSeedNotTheObject) {
+    const auto orderWithRunSeed = [](uint32_t runSeed) {
+        Helpers::MonoExtensions::Reseed(runSeed);
+        Lobby lobby(4);
+        lobby.music.loop = {1, 2};
+        lobby.Start();
+        return lobby.Order(400);
+    };
+    const std::vector<int> first = orderWithRunSeed(11);
+    ASSERT_GE(first.size(), 10u);
+    EXPECT_EQ(orderWithRunSeed(11), first) << "the same --seed plays the same order";
+    EXPECT_NE(orderWithRunSeed(12), first) << "another launch plays another order";
+}
+
+TEST(LobbyMusic, AnInjectedSeedFixesTheOrderWhateverTheRunsGenerator) {
+    const auto orderWithSeed = [](uint32_t runSeed) {
+        Helpers::MonoExtensions::Reseed(runSeed);
+        Lobby lobby(4);
+        lobby.music.loop = {1, 2};
+        lobby.music.SetSeed(5);
+        lobby.Start();
+        return lobby.Order(400);
+    };
+    EXPECT_EQ(orderWithSeed(1), orderWithSeed(2));
 }
 
 TEST(LobbyMusic, RefusesAPlaylistThatCannotRunWithOneError) {

@@ -1,0 +1,8 @@
+// Makes the onboarding's components usable in scene files.
+#pragma once
+
+namespace Velmora::Onboarding {
+
+void RegisterOnboardingTypes();
+
+}  // namespace Velmora::Onboarding
