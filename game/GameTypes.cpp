@@ -24,6 +24,7 @@
 #include "game/frontend/sound/SoundTypes.h"
 #include "game/lobby/character/CharacterTypes.h"
 #include "game/lobby/inventory/InventoryTypes.h"
+#include "game/lobby/slots/SlotTypes.h"
 
 namespace Velmora {
 
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
         Inventory::RegisterInventoryTypes();
         Hud::RegisterHudTypes();
         Lobby::RegisterCharacterTypes();
+        Slots::RegisterSlotTypes();
         Particles::RegisterParticleTypes();
     });
 }

@@ -4,7 +4,6 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/lobby/character/FightButton.h"
-#include "game/lobby/character/SavedLimbsPreview.h"
 #include "game/lobby/inventory/InventoryTypes.h"
 
 namespace Velmora::Lobby {
@@ -18,9 +17,6 @@ void RegisterCharacterTypes() {
             .Field("_sceneName", &FightButton::_sceneName)
             .Field("_button", &FightButton::_button)
             .Check(CheckFightButton);
-        TypeRegistry::Component<SavedLimbsPreview>("SavedLimbsPreview")
-            .Field("_limbAreas", &SavedLimbsPreview::_limbAreas)
-            .Field("_fightButton", &SavedLimbsPreview::_fightButton);
     });
 }
 

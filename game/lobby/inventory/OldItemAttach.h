@@ -33,6 +33,7 @@ struct OldItemAttach {
     std::shared_ptr<InventoryItemData> FindItem(const Slots::SlotData& record) const;
 
 private:
+    static bool IsFirstGame();
     void WriteFirstRecords();
     void Restore(Slots::InventorySlotController& slot);
 };

@@ -67,7 +67,10 @@ public:
 private:
     // Back under the remembered parent, centred, opaque and hit by pointers again.
     void Settle();
+    // Where the pivot is, in window pixels.
     float3 ScreenCentre() const;
+    // Moves the icon so that its pivot lies at the window pixel.
+    void FollowTo(float2 pixels);
 
     Scenes::Handle<Ui::RectTransform> _container;
     Scenes::Handle<Scenes::SceneObject> _lastParent;
