@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Resources.h"
 #include "game/lobby/inventory/InventoryItemData.h"
-#include "game/lobby/inventory/OldItemAttach.h"
+#include "game/GameTypes.h"
+#include "game/core/helpers/GameConst.h"
 #include "game/lobby/slots/SlotData.h"
 #include "game/persistence/DataController.h"
 #include "tests/support/LimbAreaSeeds.h"
@@ -24,6 +26,7 @@ namespace Velmora::Tests {
 
 // The record a slot holding `level` of the item at `path` saves.
 inline Slots::SlotData SlotRecord(const std::string& path, int32_t level, bool locked = false) {
+    RegisterGameTypes();
     const auto item = Scenes::Resources::Load<Inventory::InventoryItemData>(path);
     return {level, int32_t(item->LimbLevel()), int32_t(item->LimbType()), locked ? 1 : 0, item->ItemID(), item->Path()};
 }
@@ -35,7 +38,7 @@ inline void SeedCharacterSlots(const std::vector<LimbAreaSeed>& seeds) {
     SeedLimbAreas(seeds);
     Data::DataController data;
     for (const LimbAreaSeed& seed : seeds) data.SetData(CharacterSlotOf(seed.Area), SlotRecord(seed.Path, seed.Level));
-    data.SetData(Inventory::OldItemAttach::FirstGameKey, 1);
+    ::Velmora::Prefs::PreferenceStore::Current()->SetInt(GameConst::FIRST_GAME, 1);
 }
 
 }  // namespace Velmora::Tests

@@ -5,9 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/core/helpers/GameConst.h"
 #include "game/lobby/slots/ItemController.h"
-#include "game/persistence/DataController.h"
-#include "game/persistence/DataParseException.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace Velmora::Inventory {
 
@@ -26,21 +26,13 @@ void OldItemAttach::Initialize() {
                 RebuildLayout(canvas->Owner());
     if (IsFirstGame()) {
         WriteFirstRecords();
-        Data::DataController().SetData(FirstGameKey, 1);
+        Prefs::PreferenceStore::Current()->SetInt(GameConst::FIRST_GAME, 1);
     }
     for (const auto& handle : inventorySlots)
         if (Slots::InventorySlotController* slot = handle.Get()) Restore(*slot);
 }
 
-bool OldItemAttach::IsFirstGame() {
-    try {
-        return Data::DataController().GetData<int32_t>(FirstGameKey) != 1;
-    } catch (const DataAccessLayers::DataParseException& error) {
-        // Clearing every slot over a damaged flag would throw away what the player owns.
-        Log::Warn("{}; the slots' records are kept", error.what());
-        return false;
-    }
-}
+bool OldItemAttach::IsFirstGame() { return Prefs::PreferenceStore::Current()->GetInt(GameConst::FIRST_GAME, 0) != 1; }
 
 void OldItemAttach::WriteFirstRecords() {
     for (const auto& handle : inventorySlots)

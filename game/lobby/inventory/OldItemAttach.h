@@ -16,8 +16,6 @@
 namespace Velmora::Inventory {
 
 struct OldItemAttach {
-    static constexpr const char* FirstGameKey = "FIRST_GAME_516";
-
     // Every slot of the lobby, the character's included, in restore order.
     std::vector<Scenes::Handle<Slots::InventorySlotController>> inventorySlots;
     std::vector<Scenes::AssetRef<InventoryItemData>> itemDatas;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
+#include "game/core/helpers/GameConst.h"
 #include "game/frontend/hud/WarningPanelController.h"
 #include "game/frontend/sound/SoundManager.h"
 #include "game/lobby/slots/InventorySlotController.h"
@@ -132,7 +134,7 @@ protected:
     std::string Stored(const std::string& key) { return preferences.Store().GetString(key, "<absent>"); }
     void Seed(int inventorySlot, const std::string& path, int32_t level) {
         Data::DataController().SetData("InventorySlot_" + std::to_string(inventorySlot), SlotRecord(path, level));
-        Data::DataController().SetData(Inventory::OldItemAttach::FirstGameKey, 1);
+        ::Velmora::Prefs::PreferenceStore::Current()->SetInt(GameConst::FIRST_GAME, 1);
     }
 
     // The sound table's types of the voices started so far, in order.

@@ -42,7 +42,7 @@ TEST_F(LobbyRestore, TheFirstStartWritesEverySlotsEmptyRecordWithTheScenesLocks)
     }
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Stored("CharacterSlot_" + std::to_string(i)), R"({"ItemLevel":1,"LimbLevel":0,"LimbType":0,"IsLock":0,"ID":0,"Path":""})");
-    EXPECT_EQ(Stored("FIRST_GAME_516"), "1");
+    EXPECT_EQ(preferences.Store().GetInt("FIRST_GAME_516", 0), 1);
     EXPECT_EQ(Icons(), 0);
     EXPECT_TRUE(Complaints().empty());
 }
@@ -101,7 +101,7 @@ TEST_F(LobbyRestore, ARecordsItemComesFromItsPathAmongTheInventorysItemsElseFrom
         SCOPED_TRACE(c.name);
         const size_t earlier = Complaints().size();
         preferences.Store().SetString("InventorySlot_0", c.stored);
-        preferences.Store().SetString("FIRST_GAME_516", "1");
+        preferences.Store().SetInt("FIRST_GAME_516", 1);
         Open();
         Slots::ItemController* icon = Icon(InventorySlot(0));
         if (c.restored) {

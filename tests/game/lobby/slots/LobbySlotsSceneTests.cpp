@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/EventSystem.h"
@@ -95,7 +96,7 @@ protected:
     }
     void Seed(int index, const std::string& name, int32_t level) {
         Data::DataController().SetData("Slot_" + std::to_string(index), Slots::SlotData{level, 1, 1, 0, 0, "Items/" + name});
-        Data::DataController().SetData("FIRST_GAME_516", 1);
+        ::Velmora::Prefs::PreferenceStore::Current()->SetInt("FIRST_GAME_516", 1);
     }
     std::string Stored(int index) { return preferences.Store().GetString("Slot_" + std::to_string(index), "<absent>"); }
 
@@ -158,7 +159,7 @@ TEST_F(LobbySlotsScene, AMergeWhoseNextLevelTheItemDoesNotHaveIsRefused) {
 // restored, locks and saves under its own name.
 TEST_F(LobbySlotsScene, ASlotThatWasNeverEnabledIsRestoredAndSavesUnderItsName) {
     preferences.Store().SetString("Slot_5", R"({"ItemLevel":4,"LimbLevel":1,"LimbType":1,"IsLock":1,"ID":0,"Path":"Items/BladeA"})");
-    preferences.Store().SetString("FIRST_GAME_516", "1");
+    preferences.Store().SetInt("FIRST_GAME_516", 1);
     Open();
     Slots::InventorySlotController& hidden = Slot(5);
     EXPECT_FALSE(hidden.IsActiveAndEnabled());
