@@ -26,6 +26,7 @@
 #include "game/lobby/inventory/InventoryTypes.h"
 #include "game/lobby/onboarding/OnboardingTypes.h"
 #include "game/lobby/purchase/PurchaseTypes.h"
+#include "game/lobby/slots/SlotTypes.h"
 
 namespace Velmora {
 
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
         Lobby::RegisterCharacterTypes();
         Purchase::RegisterPurchaseTypes();
         Onboarding::RegisterOnboardingTypes();
+        Slots::RegisterSlotTypes();
         Particles::RegisterParticleTypes();
     });
 }

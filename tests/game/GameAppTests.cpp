@@ -29,7 +29,7 @@
 #include "tests/game/TempAssetRoot.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
 #include "tests/engine/render/OffscreenRenderer.h"
-#include "tests/support/LimbAreaSeeds.h"
+#include "tests/support/SlotSeeds.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -37,7 +37,7 @@ namespace {
 using namespace Velmora;
 
 // Runs the game and hands back the log at info level, leaving the process's log level and
-// preference store as they were: the run installs its own, in which the player's limb areas are
+// preference store as they were: the run installs its own, in which the character slots and limb areas are
 // saved with two blades and a mortar beforehand (`--prefs` of a seeded folder). `afterwards` may
 // look at that store once the run is over.
 std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit,
@@ -54,7 +54,7 @@ std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit,
         Tests::LogCapture log("%l: %v");
         options.PrefsPath = (folder.Path() / "preferences.db").string();
         Prefs::PreferenceStore::SetCurrent(std::make_shared<Prefs::PreferenceStore>(options.PrefsPath));
-        Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
+        Tests::SeedCharacterSlots(Tests::TwoBladesAndAMortar());
         Prefs::PreferenceStore::SetCurrent(nullptr);
         EXPECT_EQ(RunGame(options), expectedExit);
         lines = log.Lines();

@@ -6,7 +6,6 @@
 #include "game/lobby/character/CharacterSlotAreaDesigner.h"
 #include "game/lobby/character/FightButton.h"
 #include "game/lobby/character/PlayerRotating.h"
-#include "game/lobby/character/SavedLimbsPreview.h"
 #include "game/lobby/inventory/InventoryTypes.h"
 
 namespace Velmora::Lobby {
@@ -20,9 +19,6 @@ void RegisterCharacterTypes() {
             .Field("_sceneName", &FightButton::_sceneName)
             .Field("_button", &FightButton::_button)
             .Check(CheckFightButton);
-        TypeRegistry::Component<SavedLimbsPreview>("SavedLimbsPreview")
-            .Field("_limbAreas", &SavedLimbsPreview::_limbAreas)
-            .Field("_fightButton", &SavedLimbsPreview::_fightButton);
         TypeRegistry::Component<PlayerRotating>("PlayerRotating")
             .Field("player", &PlayerRotating::player)
             .Field("rotationSpeed", &PlayerRotating::rotationSpeed)

@@ -6,12 +6,14 @@
 #include "engine/scene/SceneRuntime.h"
 #include "game/frontend/hud/WarningPanelController.h"
 #include "game/frontend/sound/SoundManager.h"
+#include "game/lobby/slots/CharacterSlotController.h"
 
 namespace Velmora::Lobby {
 
 namespace {
 
 using ClickHandler = Core::Event<>::Handler;
+using SlotHandler = Core::Event<Slots::CharacterSlotController&>::Handler;
 
 }  // namespace
 
@@ -20,10 +22,14 @@ void FightButton::OnCreate() {
 }
 
 void FightButton::OnEnable() {
+    Slots::CharacterSlotController::DroppedItem.Add(SlotHandler::From<&FightButton::HandleOnDroppedItem>(this));
+    Slots::CharacterSlotController::UnDroppedItem.Add(SlotHandler::From<&FightButton::HandleOnUnDroppedItem>(this));
     if (Ui::Button* button = _button.Get()) button->OnClick.Add(ClickHandler::From<&FightButton::HandleOnClick>(this));
 }
 
 void FightButton::OnDisable() {
+    Slots::CharacterSlotController::DroppedItem.Remove(SlotHandler::From<&FightButton::HandleOnDroppedItem>(this));
+    Slots::CharacterSlotController::UnDroppedItem.Remove(SlotHandler::From<&FightButton::HandleOnUnDroppedItem>(this));
     if (Ui::Button* button = _button.Get()) button->OnClick.Remove(ClickHandler::From<&FightButton::HandleOnClick>(this));
 }
 

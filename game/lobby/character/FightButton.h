@@ -1,5 +1,5 @@
-// FightButton: the lobby's button that starts the fight. It counts the limbs on the character
-// (each limb put on or taken off is told to it) and, while enabled, a click with no limb on shows
+// FightButton: the lobby's button that starts the fight. While enabled it counts the limbs on the
+// character (every put-on and take-off of a character slot) and a click with no limb on shows
 // "You don't have limb" on the warning panel and stays; otherwise it plays the start sound, stops
 // taking taps (so the fight is asked for once), tells FightButtonClicked and loads _sceneName.
 // The button left empty in the file is the one on the same object.
@@ -13,6 +13,10 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 
+namespace Velmora::Slots {
+class CharacterSlotController;
+}
+
 namespace Velmora::Lobby {
 
 class FightButton final : public Scenes::Component {
@@ -24,8 +28,8 @@ public:
     Core::Event<> FightButtonClicked;
 
     int32_t AttachedLimbCount() const { return _attachedLimbCount; }
-    void HandleOnDroppedItem() { ++_attachedLimbCount; }
-    void HandleOnUnDroppedItem() { --_attachedLimbCount; }
+    void HandleOnDroppedItem(Slots::CharacterSlotController&) { ++_attachedLimbCount; }
+    void HandleOnUnDroppedItem(Slots::CharacterSlotController&) { --_attachedLimbCount; }
     void HandleOnClick();
 
     void OnCreate() override;

@@ -1,6 +1,6 @@
-// The game's "Menu" scene as a player meets it: the character wears the limbs its areas have saved,
-// the gold display shows the saved gold, and the fight button starts the fight only when the
-// character carries a limb.
+// The game's "Menu" scene as a player meets it: the character wears the limbs its slots have saved
+// (and its limb areas save them again for the fight), the gold display shows the saved gold, and
+// the fight button starts the fight only when the character carries a limb.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +16,7 @@
 #include "game/GameTypes.h"
 #include "game/frontend/hud/WarningPanelController.h"
 #include "game/lobby/character/FightButton.h"
-#include "tests/support/LimbAreaSeeds.h"
+#include "tests/support/SlotSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -83,10 +83,14 @@ TEST_F(MenuScene, WithoutASavedLimbTheFightButtonSaysSoAndStays) {
 }
 
 TEST_F(MenuScene, TheSavedLimbsAreWornAndTheFightButtonStartsTheFightOnce) {
-    Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
+    Tests::SeedCharacterSlots(Tests::TwoBladesAndAMortar());
     preferences.Store().SetString("MainCurrency", "125");
+    for (const Tests::LimbAreaSeed& seed : Tests::TwoBladesAndAMortar()) preferences.Store().DeleteKey(seed.Area);
     Open();
     EXPECT_EQ(LimbsWorn(), 3);
+    for (const Tests::LimbAreaSeed& seed : Tests::TwoBladesAndAMortar())
+        EXPECT_EQ(preferences.Store().GetString(seed.Area, "<absent>"), nlohmann::ordered_json(Inventory::LimbAreaModel{seed.Path, seed.Level}).dump())
+            << "the character slots save their areas again";
     EXPECT_EQ(Shown("MenuCanvas/Gold/Amount"), "125");
     auto& button = *Object("MenuCanvas/FightButton").GetComponent<Lobby::FightButton>();
     EXPECT_EQ(button.AttachedLimbCount(), 3);
