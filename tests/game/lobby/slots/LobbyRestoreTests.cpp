@@ -3,6 +3,8 @@
 // inventory does not have.
 #include <gtest/gtest.h>
 
+#include <spdlog/fmt/fmt.h>
+
 #include "engine/scene/Resources.h"
 #include "game/lobby/character/FightButton.h"
 #include "game/lobby/slots/CharacterSlotController.h"
@@ -24,8 +26,8 @@ protected:
         std::vector<std::string> seen;
         const auto look = [&](const std::string& path) {
             Slots::ItemController* icon = Icon(path);
-            seen.push_back(path + (Slot(path).IsLocked() ? " locked" : "") +
-                           (icon ? " " + icon->Path() + "@" + std::to_string(icon->ItemLevel()) : ""));
+            seen.push_back(fmt::format("{}{}{}", path, Slot(path).IsLocked() ? " locked" : "",
+                                       icon ? fmt::format(" {}@{}", icon->Path(), icon->ItemLevel()) : ""));
         };
         for (int i = 0; i < 16; ++i) look(InventorySlot(i));
         for (int i = 0; i < 4; ++i) look(CharacterSlot(i));
