@@ -2,19 +2,10 @@
 // everything it wrote to standard output and standard error (interleaved as written).
 #pragma once
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/RunningExecutable.h"
 
 namespace Velmora::Tests {
 
@@ -25,33 +16,16 @@ struct ExecutableResult {
 };
 
 inline ExecutableResult RunExecutable(const std::string& program, const std::vector<std::string>& args) {
-    std::string outputPath = (std::filesystem::temp_directory_path() / "velmora-run-XXXXXX").string();
-    const int output = mkstemp(outputPath.data());
+    RunningExecutable run(program, args);
     ExecutableResult result;
-    if (output < 0) return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
-    std::vector<std::string> all{program};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output);
-    int status = 0;
-    if (spawned == 0 && waitpid(child, &status, 0) == child) {
-        result.Exited = WIFEXITED(status);
-        result.Status = result.Exited ? WEXITSTATUS(status) : WIFSIGNALED(status) ? WTERMSIG(status) : -1;
-    } else {
+    if (!run.Started()) {
         result.Output = "could not start " + program + "\n";
+        return result;
     }
-    std::ifstream in(outputPath, std::ios::binary);
-    result.Output += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::remove(outputPath.c_str());
+    const RunningExecutable::End end = run.WaitForEnd();
+    result.Exited = end.Exited;
+    result.Status = end.Status;
+    result.Output = run.Output();
     return result;
 }
 

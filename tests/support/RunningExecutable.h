@@ -69,6 +69,22 @@ public:
         return false;
     }
 
+    // Waits for the program to end by itself: whether it exited (else a signal ended it) and its
+    // exit code or the signal's number.
+    struct End {
+        bool Exited = false;
+        int Status = -1;
+    };
+    End WaitForEnd() {
+        End end;
+        int status = 0;
+        if (_child <= 0 || waitpid(_child, &status, 0) != _child) return end;
+        _child = -1;
+        end.Exited = WIFEXITED(status);
+        end.Status = end.Exited ? WEXITSTATUS(status) : WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+        return end;
+    }
+
     // SIGKILL, then reaps the child. True when the program was still running.
     bool Kill() {
         if (_child <= 0) return false;
