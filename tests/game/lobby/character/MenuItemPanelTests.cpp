@@ -184,5 +184,15 @@ TEST_F(MenuItemPanel, ARestartAfterBuyingAndSellingReadsBackTheSlotsTheLimbAreas
     EXPECT_EQ(Stats().AttachedLimbCount(), 2);
 }
 
+TEST_F(MenuItemPanel, DraggingOverTheCharacterTurnsItAndTheResetButtonStandsItAsTheLobbyOpened) {
+    Open();
+    Scenes::Transform& character = Object("Character").GetTransform();
+    const quaternion start = character.Rotation();
+    Drag(Centre("MenuCanvas/CharacterTurn"), Centre("MenuCanvas/CharacterTurn") + float2(120.0f, 0.0f));
+    ASSERT_LT(std::abs(glm::dot(character.Rotation(), start)), 1.0f - 1e-4f);
+    Click("MenuCanvas/ResetTurn");
+    EXPECT_GT(std::abs(glm::dot(character.Rotation(), start)), 1.0f - 1e-5f);
+}
+
 }  // namespace
 }  // namespace Velmora::Tests
