@@ -11,7 +11,21 @@ namespace {
 
 quaternion AboutAxis(float degrees, const float3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
 
+using ClickHandler = Core::Event<>::Handler;
+
 }  // namespace
+
+void PlayerRotating::OnStart() {
+    if (Scenes::SceneObject* preview = player.Get()) _restRotation = preview->GetTransform().Rotation();
+}
+
+void PlayerRotating::OnEnable() {
+    if (Ui::Button* button = resetButton.Get()) button->OnClick.Add(ClickHandler::From<&PlayerRotating::RestRotation>(this));
+}
+
+void PlayerRotating::OnDisable() {
+    if (Ui::Button* button = resetButton.Get()) button->OnClick.Remove(ClickHandler::From<&PlayerRotating::RestRotation>(this));
+}
 
 void PlayerRotating::OnDrag(Ui::PointerEventData& data) {
     Scenes::SceneObject* preview = player.Get();
@@ -27,7 +41,7 @@ void PlayerRotating::OnDrag(Ui::PointerEventData& data) {
 }
 
 void PlayerRotating::RestRotation() {
-    if (Scenes::SceneObject* preview = player.Get()) preview->GetTransform().SetRotation(Math::Identity());
+    if (Scenes::SceneObject* preview = player.Get()) preview->GetTransform().SetRotation(_restRotation);
     if (Sounds::SoundManager* sound = Sounds::SoundManager::Instance()) sound->Play(Enums::SoundType::UIClickButton);
 }
 

@@ -8,6 +8,10 @@
 #include "game/lobby/purchase/ItemGenerateRates.h"
 #include "game/lobby/purchase/PurchaseButton.h"
 #include "game/lobby/purchase/PurchaseButtonTextUpdater.h"
+#include "game/lobby/purchase/PurchaseProgress.h"
+#include "game/lobby/purchase/SlotLocker.h"
+#include "game/lobby/purchase/SlotPriceUpdater.h"
+#include "game/lobby/slots/SlotTypes.h"
 
 namespace Velmora::Purchase {
 
@@ -17,6 +21,7 @@ void RegisterPurchaseTypes() {
         using Scenes::FieldRange;
         using Scenes::TypeRegistry;
         Inventory::RegisterInventoryTypes();
+        Slots::RegisterSlotTypes();
         TypeRegistry::Record<ItemGenerateRate>("ItemGenerateRate")
             .Field("limbLevel", &ItemGenerateRate::limbLevel)
             .Field("rate", &ItemGenerateRate::rate, FieldRange::AtLeast(0));
@@ -33,6 +38,24 @@ void RegisterPurchaseTypes() {
             .Field("purchaseButton", &PurchaseButtonTextUpdater::purchaseButton)
             .Field("itemPriceData", &PurchaseButtonTextUpdater::itemPriceData)
             .Check(CheckPurchaseButtonTextUpdater);
+        TypeRegistry::Component<PurchaseProgress>("PurchaseProgress")
+            .Field("itemTemplate", &PurchaseProgress::itemTemplate)
+            .Field("itemContainer", &PurchaseProgress::itemContainer)
+            .Field("itemPriceData", &PurchaseProgress::itemPriceData)
+            .Field("inventorySlots", &PurchaseProgress::inventorySlots)
+            .Field("itemGenerateRate", &PurchaseProgress::itemGenerateRate)
+            .Field("itemDatas", &PurchaseProgress::itemDatas)
+            .Check(CheckPurchaseProgress);
+        TypeRegistry::Component<SlotLocker>("SlotLocker")
+            .Field("inventorySlot", &SlotLocker::inventorySlot)
+            .Field("slotPrice", &SlotLocker::slotPrice)
+            .Field("_button", &SlotLocker::_button)
+            .Check(CheckSlotLocker);
+        TypeRegistry::Component<SlotPriceUpdater>("SlotPriceUpdater")
+            .Field("rectTransform", &SlotPriceUpdater::rectTransform)
+            .Field("text", &SlotPriceUpdater::text)
+            .Field("slotLocker", &SlotPriceUpdater::slotLocker)
+            .Check(CheckSlotPriceUpdater);
     });
 }
 

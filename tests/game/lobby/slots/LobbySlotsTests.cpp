@@ -4,6 +4,7 @@
 // and the records each change leaves.
 #include <gtest/gtest.h>
 
+#include "game/lobby/character/SlotInformation.h"
 #include "engine/scene/SceneRuntime.h"
 #include "game/lobby/character/FightButton.h"
 #include "game/lobby/inventory/LimbAreaModel.h"
@@ -219,10 +220,16 @@ TEST_F(LobbySlots, AQuickTapTellsTappedAndALongerHoldDoesNot) {
     const auto onTap = Core::Event<Slots::ItemController&>::Handler::FromCallable([&](Slots::ItemController& item) { tapped.push_back(&item); });
     Slots::ItemController::Tapped.Add(onTap);
     const float2 at = Centre(*icon->rectTransform);
+    // A tap opens the item panel over the icons; it is closed again for the next press.
+    const auto closeInformation = [] {
+        if (Lobby::SlotInformation* information = Lobby::SlotInformation::Instance()) information->ClosePanel();
+    };
     Press(at, FrameTime);
     EXPECT_EQ(tapped, std::vector{icon}) << "one frame";
+    closeInformation();
     Press(at, float(Slots::ItemController::HOLD_TIME) - FrameTime);
     EXPECT_EQ(tapped.size(), 2u) << "just under the hold time";
+    closeInformation();
     Press(at, 0.3f);
     EXPECT_EQ(tapped.size(), 2u) << "a hold";
     Slots::ItemController::Tapped.Remove(onTap);
