@@ -62,7 +62,8 @@ TEST_F(MenuItemPanel, WithOneLimbOnTheCharacterNoItemSells) {
         ASSERT_TRUE(PanelOpen());
         Click(std::string(Window) + "/Sell");
         // The warning panel stacks its lines while open.
-        warnings += (warnings.empty() ? "" : "\n") + std::string("You cannot sell your last limb.");
+        if (!warnings.empty()) warnings += '\n';
+        warnings += "You cannot sell your last limb.";
         EXPECT_EQ(Warning(), warnings);
         EXPECT_NE(Icon(slot), nullptr);
         EXPECT_TRUE(Record(slot)->HoldsItem());
