@@ -425,4 +425,22 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     }
 }
 
+PreferenceStore::Batch::Batch(PreferenceStore& store) : _store(store) {
+    std::lock_guard lock(_store._mutex);
+    if (_store._batchDepth++ > 0) return;
+    if (sqlite3_exec(_store._db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        --_store._batchDepth;
+        throw Failure("begin a batch of writes in", _store._path, _store._db.get());
+    }
+}
+
+PreferenceStore::Batch::~Batch() {
+    std::lock_guard lock(_store._mutex);
+    if (--_store._batchDepth > 0) return;
+    if (sqlite3_exec(_store._db.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Log::Error("Preference store {}: a batch of writes could not be committed ({}); none of them is kept", _store._path,
+               sqlite3_errmsg(_store._db.get()));
+    sqlite3_exec(_store._db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 }  // namespace Velmora::Prefs

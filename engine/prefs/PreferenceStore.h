@@ -56,6 +56,20 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetString(std::string_view key, std::string_view value);
 
+    // Makes the writes done while it lives one commit, so a crash or a kill keeps all of them or
+    // none (two records that only make sense together: an item leaving one slot for another).
+    // Batches nest; the outermost commits. A commit that fails is logged and rolled back.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& _store;
+    };
+
 private:
     struct ConnectionCloser { void operator()(sqlite3* db) const; };
     struct StatementFinalizer { void operator()(sqlite3_stmt* statement) const; };
@@ -71,6 +85,7 @@ private:
     Statement _upsert;
     Statement _delete;
     mutable std::mutex _mutex;
+    int _batchDepth = 0;
 };
 
 }  // namespace Velmora::Prefs

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/FieldError.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
@@ -86,6 +87,7 @@ void SlotInformation::ClosePanel() {
 }
 
 void SlotInformation::SellButtonOnClick() {
+    const Prefs::PreferenceStore::Batch together(*Prefs::PreferenceStore::Current());  // one change, one commit
     Slots::ItemController* item = _currentItemController.Get();
     if (!item || item->IsDestroyRequested() || item->Owner().IsDestroyRequested()) return ClosePanel();
     if (_attachedLimbCount < 2) {

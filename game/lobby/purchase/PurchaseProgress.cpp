@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/FieldError.h"
 #include "game/lobby/onboarding/OnboardingStateDefaultItem.h"
 #include "game/lobby/slots/ItemController.h"
@@ -39,6 +40,7 @@ void PurchaseProgress::OnDisable() {
 }
 
 void PurchaseProgress::PruchaseCheck(Enums::LimbType limbType) {
+    const Prefs::PreferenceStore::Batch together(*Prefs::PreferenceStore::Current());  // one change, one commit
     if (!_purchaseSucces) return;
     Slots::InventorySlotController* slot = _purchaseConditionSlot->GetFillableSlot();
     if (!slot) return _purchaseFail->Fail(PurchaseFailType::NotFillableSlot);
@@ -51,6 +53,7 @@ void PurchaseProgress::PruchaseCheck(Enums::LimbType limbType) {
 }
 
 void PurchaseProgress::OnItemGenerate(Enums::LimbType limbType, Slots::InventorySlotController& slot) {
+    const Prefs::PreferenceStore::Batch together(*Prefs::PreferenceStore::Current());  // one change, one commit
     if (!_purchaseSucces) return;
     if (!slot.IsEmpty()) {
         Log::Warn("Slot '{}' holds an item already; the free item of kind {} is skipped", slot.GetID(), int32_t(limbType));

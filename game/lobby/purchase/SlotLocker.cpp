@@ -1,6 +1,7 @@
 #include "game/lobby/purchase/SlotLocker.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/FieldError.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frontend/hud/WarningPanelController.h"
@@ -28,6 +29,7 @@ void SlotLocker::OnDisable() {
 }
 
 void SlotLocker::SlotPurchase() {
+    const Prefs::PreferenceStore::Batch together(*Prefs::PreferenceStore::Current());  // one change, one commit
     Slots::InventorySlotController* slot = inventorySlot.Get();
     // A slot already bought (or opened by a free item) must not take the gold a second time.
     if (!slot || !slot->IsLocked()) return;

@@ -1,5 +1,6 @@
 #include "game/lobby/slots/InventorySlotController.h"
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frontend/sound/SoundManager.h"
 #include "game/lobby/slots/ItemController.h"
@@ -52,6 +53,7 @@ void InventorySlotController::LockDataSave() { _slotDataSaver.SaveData(GetID(), 
 void InventorySlotController::SlotDataClear() { _slotDataSaver.SaveData(GetID(), RecordOf(nullptr)); }
 
 void InventorySlotController::OnDrop(Ui::PointerEventData& data) {
+    const Prefs::PreferenceStore::Batch together(*Prefs::PreferenceStore::Current());  // one change, one commit
     if (isLocked || !IsEmpty()) return;
     if (ItemController* item = DraggedItem(data)) Dropped(*item, true, true, false);
 }

@@ -1,5 +1,6 @@
 #include "game/lobby/slots/ItemSlotController.h"
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "game/frontend/sound/SoundManager.h"
@@ -13,6 +14,7 @@ void ItemSlotController::OnCreate() {
 }
 
 void ItemSlotController::OnDrop(Ui::PointerEventData& data) {
+    const Prefs::PreferenceStore::Batch together(*Prefs::PreferenceStore::Current());  // one change, one commit
     ItemController* dragged = DraggedItem(data);
     ItemController* target = item.Get();
     if (!dragged || !target || dragged == target) return;

@@ -120,6 +120,28 @@ TEST_F(PreferenceStoreTest, HasKeyFollowsWritesAndDeletes) {
     EXPECT_EQ(store.GetInt("VibrationOn", 7), 1);
 }
 
+// Another connection on the file sees what a kill would leave: nothing of a batch until its
+// outermost end, then all of it.
+TEST_F(PreferenceStoreTest, ABatchOfWritesLandsWholeAtItsOutermostEnd) {
+    PreferenceStore store(StorePath());
+    store.SetString("from", "item");
+    {
+        const PreferenceStore::Batch outer(store);
+        store.DeleteKey("from");
+        {
+            const PreferenceStore::Batch inner(store);
+            store.SetString("to", "item");
+        }
+        PreferenceStore onlooker(StorePath());
+        EXPECT_EQ(onlooker.GetString("from"), "item") << "the inner end commits nothing";
+        EXPECT_FALSE(onlooker.HasKey("to"));
+        EXPECT_EQ(store.GetString("to"), "item") << "the batch reads its own writes";
+    }
+    PreferenceStore onlooker(StorePath());
+    EXPECT_FALSE(onlooker.HasKey("from"));
+    EXPECT_EQ(onlooker.GetString("to"), "item");
+}
+
 TEST_F(PreferenceStoreTest, KeysAndValuesAreStoredVerbatimAndSurviveReopening) {
     const std::vector<std::string> keys = {
         "it's",
