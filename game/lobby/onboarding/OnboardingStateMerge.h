@@ -1,5 +1,6 @@
 // OnboardingStateMerge: shows a merge (the hand sliding from one slot onto the other over the
-// highlighted area) until the player merges two limbs anywhere, then reports MergeFinish.
+// highlighted area) until the player merges two limbs anywhere, then reports MergeFinish. When
+// the two slots do not hold limbs that merge, it reports MergeFinish at once.
 #pragma once
 
 #include <string>
@@ -28,6 +29,7 @@ public:
 
 private:
     void OnItemMerged();
+    bool ShownSlotsMerge() const;
 
     bool _listening = false;
 };

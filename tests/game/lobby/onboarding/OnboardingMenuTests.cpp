@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/scene/Instantiate.h"
@@ -59,7 +60,8 @@ protected:
     // What the purchase flow does for a free item: unlock the slot, drop a level-1 icon in, saved.
     void GiveFreeItem(Enums::LimbType type, Slots::InventorySlotController& slot) {
         asked.push_back({type, slot.Owner().Name()});
-        const char* path = type == Enums::LimbType::Melee ? "Items/Melee/MeleeCommon" : "Items/Range/RangeCommon";
+        std::string path = type == Enums::LimbType::Melee ? "Items/Melee/MeleeCommon" : "Items/Range/RangeCommon";
+        if (auto drawn = drawnFor.find(slot.Owner().Name()); drawn != drawnFor.end()) path = drawn->second;
         Scenes::SceneObject& copy = Scenes::Instantiate(Object("MenuCanvas/ItemContainer/ItemTemplate"), &Object("MenuCanvas/ItemContainer"));
         copy.SetActive(true);
         Slots::ItemController* icon = copy.GetComponent<Slots::ItemController>();
@@ -105,6 +107,8 @@ protected:
         bool operator==(const Asked&) const = default;
     };
     std::vector<Asked> asked;
+    // The asset a slot's free item comes out as, where it is not the kind's common one.
+    std::map<std::string, std::string> drawnFor;
     int starts = 0;
     int finishes = 0;
     Core::Event<Enums::LimbType, Slots::InventorySlotController&>::Handler freeItem =
@@ -203,6 +207,23 @@ TEST_F(OnboardingMenu, BackFromTheFightOnlyAMergeEndsTheMergeStepAndThenAPurchas
     EXPECT_FALSE(Shown("OnboardingCanvas/Mask"));
     EXPECT_EQ(Saved(OnboardingKeys::OnboardingState), 11);
     EXPECT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(Complaints().empty()) << log.Text();
+}
+
+TEST_F(OnboardingMenu, FreeLimbsThatCannotMergeLeaveNoMergeToWaitForAndTheOnboardingGoesOnToThePurchase) {
+    drawnFor["CharacterSlot_3"] = "Items/Melee/MeleeRare";
+    FirstVisitToTheFightButton();
+    events.ProcessPointer(0, Centre("MenuCanvas/FightButton"), true);
+    events.ProcessPointer(0, Centre("MenuCanvas/FightButton"), false);
+    Frame();
+
+    BackFromTheFight();
+    Frame();
+    EXPECT_EQ(Saved(OnboardingKeys::OnboardingState), 5);
+    EXPECT_TRUE(Shown("OnboardingCanvas/Mask/Hand_2")) << "the purchase step points";
+    ExpectAt(At("OnboardingCanvas/Mask/Highlight"), At("OnboardingCanvas/Areas/PurchaseArea"), "the highlight on the shop");
+    Bought(InventorySlot(0));
+    EXPECT_EQ(Saved(OnboardingKeys::CanOnboarding), 1);
     EXPECT_TRUE(Complaints().empty()) << log.Text();
 }
 
