@@ -2,8 +2,8 @@
 // its slot records (and writes fresh empty ones on a first start), so a Menu that should show an
 // armed character needs slot records, not only limb areas. SeedCharacterSlots writes, into the
 // current preference store, the record of the character slot that dresses each seed's limb area
-// ("LimbArea_<n>" is dressed by "CharacterSlot_<n>"), the area's own record, and the flag that
-// the first start is behind.
+// ("LimbArea_<n>" is dressed by "CharacterSlot_<n>"), the area's own record, and the flags that
+// the first start and the onboarding are behind.
 //
 //   Tests::TempPreferences preferences;
 //   Tests::SeedCharacterSlots(Tests::TwoBladesAndAMortar());
@@ -39,6 +39,7 @@ inline void SeedCharacterSlots(const std::vector<LimbAreaSeed>& seeds) {
     Data::DataController data;
     for (const LimbAreaSeed& seed : seeds) data.SetData(CharacterSlotOf(seed.Area), SlotRecord(seed.Path, seed.Level));
     ::Velmora::Prefs::PreferenceStore::Current()->SetInt(GameConst::FIRST_GAME, 1);
+    ::Velmora::Prefs::PreferenceStore::Current()->SetInt("CAN_ONBOARDING", 1);
 }
 
 }  // namespace Velmora::Tests

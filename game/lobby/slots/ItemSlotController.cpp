@@ -20,17 +20,24 @@ void ItemSlotController::OnDrop(Ui::PointerEventData& data) {
     if (!dragged || !target || dragged == target) return;
     // Both must sit in slots: an icon that has none could not be put back anywhere.
     if (!dragged->CurrentSlotBase() || !target->CurrentSlotBase()) return;
-    const bool same = dragged->Path() == target->Path() && dragged->LimbType() == target->LimbType() &&
-                      dragged->ItemLevel() == target->ItemLevel();
-    if (same) Merge(*target, *dragged);
+    if (IsSameItem(*target, *dragged)) Merge(*target, *dragged);
     else Swap(*target, *dragged);
 }
 
-void ItemSlotController::Merge(ItemController& target, ItemController& dragged) {
+bool ItemSlotController::IsSameItem(const ItemController& target, const ItemController& dragged) {
+    return dragged.Path() == target.Path() && dragged.LimbType() == target.LimbType() && dragged.ItemLevel() == target.ItemLevel();
+}
+
+// Without an entry for the next level the merged icon would show and save a level the item does
+// not have, so such a merge is refused like one past the top.
+bool ItemSlotController::CanMerge(const ItemController& target, const ItemController& dragged) {
     const int32_t level = target.ItemLevel() + 1;
-    // Without an entry for the next level the merged icon would show and save a level the item
-    // does not have, so such a merge is refused like one past the top.
-    if (level > MaxItemLevel || !target.ItemData.Get() || !target.ItemData->GetItemLevelData(level)) return;
+    return IsSameItem(target, dragged) && level <= MaxItemLevel && target.ItemData.Get() && target.ItemData->GetItemLevelData(level);
+}
+
+void ItemSlotController::Merge(ItemController& target, ItemController& dragged) {
+    if (!CanMerge(target, dragged)) return;
+    const int32_t level = target.ItemLevel() + 1;
     SlotBase& targetSlot = *target.CurrentSlotBase();
     SlotBase& draggedSlot = *dragged.CurrentSlotBase();
     targetSlot.UnDropped();

@@ -17,6 +17,11 @@ public:
     // The icon's own controller; empty in the file means the one on this object.
     Scenes::Handle<ItemController> item;
 
+    // Same asset, kind and level (a drop of one on the other merges or, past the top, does nothing).
+    static bool IsSameItem(const ItemController& target, const ItemController& dragged);
+    // A drop of `dragged` on `target` would merge them.
+    static bool CanMerge(const ItemController& target, const ItemController& dragged);
+
     void OnCreate() override;
     void OnDrop(Ui::PointerEventData& data) override;
 

@@ -42,6 +42,9 @@ protected:
         auto recording = std::make_unique<AudioSupport::RecordingBackend>();
         backend = recording.get();
         audio = std::make_unique<Audio::AudioEngine>(std::move(recording));
+        // A returning player's lobby, whose onboarding is behind it (tests/game/lobby/onboarding
+        // meet the first-time player's).
+        preferences.Store().SetInt("CAN_ONBOARDING", 1);
     }
 
     void SetUp() override { RegisterGameTypes(); }

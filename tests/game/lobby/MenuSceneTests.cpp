@@ -26,7 +26,11 @@ using namespace Velmora;
 
 class MenuScene : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterGameTypes(); }
+    void SetUp() override {
+        RegisterGameTypes();
+        // A returning player's lobby, whose onboarding is behind it.
+        preferences.Store().SetInt("CAN_ONBOARDING", 1);
+    }
     // Loads the real Menu; a fight asked for is only recorded.
     void Open() {
         scenes.SetSceneBuilder([real = Scenes::SceneLoader::Builder(), this](Scenes::SceneRuntime& runtime, Scenes::Scene& scene) {
