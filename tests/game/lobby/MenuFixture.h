@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,9 +57,12 @@ protected:
             if (scene.Name() != "Game") real(runtime, scene);
         });
         scenes.LoadScene("Menu");
+        if (afterLoad) afterLoad();
         loads.clear();
         Frame();
     }
+    // Runs after each load of the Menu, before its first frame.
+    std::function<void()> afterLoad;
     void Restart() { Open(); }
     void Frame() {
         scenes.BeginFrame(FrameTime);

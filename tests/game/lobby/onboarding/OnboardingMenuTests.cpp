@@ -1,7 +1,8 @@
 // The onboarding in the real Menu, as a first-time player meets it over several visits: taps and
 // drags go through the interface's event system, and the visits share one preference store. The
 // purchase flow's free item (the answer to ItemGenerate) and its purchase notice are stood in for
-// here: a listener puts the common item of the asked kind into the slot as a purchase would.
+// here, with the Menu's own purchase flow switched off: a listener puts the common item of the
+// asked kind into the slot as a purchase would, so the items are known rather than drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,7 +44,10 @@ constexpr const char* CharacterSlot3 = "MenuCanvas/CharacterSlots/CharacterSlot_
 class OnboardingMenu : public InstalledTweens, public MenuFixture {
 protected:
     // The fixture's lobby is a returning player's; these visits are a first-time player's.
-    OnboardingMenu() { preferences.Store().DeleteKey(OnboardingKeys::CanOnboarding); }
+    OnboardingMenu() {
+        preferences.Store().DeleteKey(OnboardingKeys::CanOnboarding);
+        afterLoad = [this] { Object("PurchaseProgress").SetActive(false); };
+    }
 
     void SetUp() override {
         MenuFixture::SetUp();
