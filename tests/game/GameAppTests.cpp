@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -36,37 +37,51 @@ namespace {
 
 using namespace Velmora;
 
-// Runs the game and hands back the log at info level, leaving the process's log level and
-// preference store as they were: the run installs its own, in which the character slots and limb areas are
-// saved with two blades and a mortar beforehand (`--prefs` of a seeded folder). `afterwards` may
-// look at that store once the run is over.
-std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit,
-                                   const std::function<void(Prefs::PreferenceStore&)>& afterwards = {}) {
+// Runs the game on the preference store at `store` and hands back the log at info level, leaving
+// the process's log level and preference store as they were.
+std::vector<std::string> RunInStore(App::AppOptions options, int expectedExit, const std::filesystem::path& store) {
     std::shared_ptr<Prefs::PreferenceStore> previousStore;
     try {
         previousStore = Prefs::PreferenceStore::Current();
     } catch (const std::exception&) {
     }
     const auto previousLevel = Log::Get().level();
-    Tests::Prefs::TemporaryDirectory folder;
     std::vector<std::string> lines;
     {
         Tests::LogCapture log("%l: %v");
-        options.PrefsPath = (folder.Path() / "preferences.db").string();
-        Prefs::PreferenceStore::SetCurrent(std::make_shared<Prefs::PreferenceStore>(options.PrefsPath));
-        Tests::SeedCharacterSlots(Tests::TwoBladesAndAMortar());
+        options.PrefsPath = store.string();
         Prefs::PreferenceStore::SetCurrent(nullptr);
         EXPECT_EQ(RunGame(options), expectedExit);
         lines = log.Lines();
     }
-    if (afterwards) {
-        auto store = std::make_shared<Prefs::PreferenceStore>(options.PrefsPath);
-        Prefs::PreferenceStore::SetCurrent(store);
-        afterwards(*store);
-        Prefs::PreferenceStore::SetCurrent(nullptr);
-    }
     Prefs::PreferenceStore::SetCurrent(previousStore);
     Log::Get().set_level(previousLevel);
+    return lines;
+}
+
+// Looks at the store at `path` as the game would find it.
+void InspectStore(const std::filesystem::path& path, const std::function<void(Prefs::PreferenceStore&)>& look) {
+    std::shared_ptr<Prefs::PreferenceStore> previousStore;
+    try {
+        previousStore = Prefs::PreferenceStore::Current();
+    } catch (const std::exception&) {
+    }
+    auto store = std::make_shared<Prefs::PreferenceStore>(path);
+    Prefs::PreferenceStore::SetCurrent(store);
+    look(*store);
+    Prefs::PreferenceStore::SetCurrent(previousStore);
+}
+
+// RunInStore on a fresh store in which the character slots and limb areas are saved with two
+// blades and a mortar beforehand (`--prefs` of a seeded folder). `afterwards` may look at that
+// store once the run is over.
+std::vector<std::string> RunLogged(App::AppOptions options, int expectedExit,
+                                   const std::function<void(Prefs::PreferenceStore&)>& afterwards = {}) {
+    Tests::Prefs::TemporaryDirectory folder;
+    const std::filesystem::path store = folder.Path() / "preferences.db";
+    InspectStore(store, [](Prefs::PreferenceStore&) { Tests::SeedCharacterSlots(Tests::TwoBladesAndAMortar()); });
+    const std::vector<std::string> lines = RunInStore(std::move(options), expectedExit, store);
+    if (afterwards) InspectStore(store, afterwards);
     return lines;
 }
 
@@ -323,6 +338,59 @@ TEST(HeadlessRun, AScriptedRoundGoesFromMenuToAFightAndBack) {
         EXPECT_EQ(areas[i].Path, Tests::TwoBladesAndAMortar()[i].Path);
         EXPECT_EQ(areas[i].itemLevel, Tests::TwoBladesAndAMortar()[i].Level);
     }
+}
+
+// A first launch on an empty store, played through the interface as a new player would
+// (tests/input/first-launch.txt): the onboarding hands out its free limbs and starting gold, points
+// at the fight button, and after the fight leads through the merge of the two free blades and the
+// purchase of a blade. A restart then finds every record as it was left and onboards no more.
+TEST(HeadlessRun, AFirstLaunchGoesThroughTheOnboardingOnceAndNeverAgain) {
+    Tests::Prefs::TemporaryDirectory folder;
+    const std::filesystem::path store = folder.Path() / "preferences.db";
+    App::AppOptions options;
+    options.Headless = true;
+    options.Frames = 4500;
+    options.Seed = 2;  // the two free blades come out of one asset, so they can merge
+    options.InputScript = SampleScript("first-launch");
+    const std::vector<std::string> lines = RunInStore(options, 0, store);
+    for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
+    ASSERT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("the player died") != std::string::npos; }), 1);
+    const std::regex report(R"(fight at \d+ s: wave .*, (\d+) gold, (health|player dead))");
+    int gold = -1;
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (std::regex_search(line, match, report)) gold = std::stoi(match[1]);
+    }
+    ASSERT_GE(gold, 0);
+
+    std::map<std::string, std::string> after;
+    const auto readBack = [&](Prefs::PreferenceStore& preferences) {
+        std::map<std::string, std::string> values;
+        for (const char* key : {"CharacterSlot_0", "CharacterSlot_1", "CharacterSlot_2", "CharacterSlot_3", "InventorySlot_0",
+                                "InventorySlot_1", "LimbArea_0", "LimbArea_1", "LimbArea_3"})
+            values[key] = preferences.GetString(key, "<none>");
+        values["MainCurrency"] = preferences.GetString("MainCurrency", "<none>");
+        values["CAN_ONBOARDING"] = std::to_string(preferences.GetInt("CAN_ONBOARDING", -1));
+        values["ONBOARDING_STATE"] = std::to_string(preferences.GetInt("ONBOARDING_STATE", -1));
+        return values;
+    };
+    InspectStore(store, [&](Prefs::PreferenceStore& preferences) { after = readBack(preferences); });
+    EXPECT_EQ(after["CAN_ONBOARDING"], "1");
+    EXPECT_EQ(after["ONBOARDING_STATE"], "11");
+    EXPECT_EQ(after["MainCurrency"], std::to_string(150 + gold - 100)) << "starting gold, the fight's pick-ups, one blade bought";
+    EXPECT_NE(after["CharacterSlot_0"].find(R"("ItemLevel":2,)"), std::string::npos) << "the two free blades merged: " << after["CharacterSlot_0"];
+    EXPECT_NE(after["CharacterSlot_3"].find(R"("LimbType":0,)"), std::string::npos) << after["CharacterSlot_3"];
+    EXPECT_NE(after["InventorySlot_0"].find(R"("LimbType":1,)"), std::string::npos) << "the bought blade: " << after["InventorySlot_0"];
+    EXPECT_EQ(after["LimbArea_0"], R"({"Path":"Items/Melee/MeleeCommon","itemLevel":2})");
+    EXPECT_EQ(after["LimbArea_3"], "<none>") << "the merged-away blade's area is empty";
+
+    options.Frames = 90;
+    options.InputScript.clear();
+    const std::vector<std::string> again = RunInStore(options, 0, store);
+    for (const std::string& line : again) EXPECT_FALSE(line.starts_with("warning") || line.starts_with("error")) << line;
+    std::map<std::string, std::string> restarted;
+    InspectStore(store, [&](Prefs::PreferenceStore& preferences) { restarted = readBack(preferences); });
+    EXPECT_EQ(restarted, after) << "a restart changes nothing and hands out nothing";
 }
 
 // The fight's randomness all comes from baked seeds: given one seed, a run plays again exactly.
