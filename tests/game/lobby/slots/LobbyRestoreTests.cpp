@@ -119,5 +119,63 @@ TEST_F(LobbyRestore, ARecordsItemComesFromItsPathAmongTheInventorysItemsElseFrom
     }
 }
 
+// A long session through the interface, the lobby closed and opened again after every change:
+// each time it comes back exactly as it was left (icons, locks, worn limbs, gold).
+class LobbySession : public LobbyRestore {
+protected:
+    void Click(const std::string& path) {
+        const float2 at = Centre(path);
+        events.ProcessPointer(0, at, true);
+        events.ProcessPointer(0, at, false);
+        RunFor(0.2f);  // past the purchase buttons' pause
+    }
+    std::vector<std::string> Saved() {
+        std::vector<std::string> saved = Picture();
+        saved.push_back("gold " + Stored("MainCurrency"));
+        for (int i = 0; i < 4; ++i) saved.push_back(Stored("LimbArea_" + std::to_string(i)));
+        return saved;
+    }
+    void ExpectTheSameAfterARestart(const char* after) {
+        const std::vector<std::string> left = Saved();
+        Restart();
+        EXPECT_EQ(Saved(), left) << "after " << after;
+    }
+};
+
+TEST_F(LobbySession, EveryChangeReadsBackExactlyAfterARestart) {
+    SeedCharacterSlots({{"LimbArea_0", Blade, 1}});
+    preferences.Store().SetString("MainCurrency", "4000");
+    Open();
+
+    for (int i = 10; i < 16; ++i) Click(InventorySlot(i));
+    for (int i = 10; i < 16; ++i) EXPECT_FALSE(Slot(InventorySlot(i)).IsLocked()) << i;
+    ExpectTheSameAfterARestart("buying every locked slot");
+
+    // 4000 - 2700 for the slots leaves 1300: thirteen blades, then the gold runs out.
+    for (int i = 0; i < 15; ++i) Click("MenuCanvas/Shop/BuyMelee");
+    EXPECT_EQ(Stored("MainCurrency"), "0");
+    EXPECT_EQ(Icons(), 14);
+    ExpectTheSameAfterARestart("buying until the gold ran out");
+
+    // Two level-7 blades of one asset merge into the top level; two at the top do not.
+    for (int slot : {0, 1, 2, 3}) Seed(slot, Blade, 7);
+    Restart();
+    DragIcon(InventorySlot(1), Centre(InventorySlot(0)));
+    ASSERT_NE(Icon(InventorySlot(0)), nullptr);
+    EXPECT_EQ(Icon(InventorySlot(0))->ItemLevel(), 8);
+    DragIcon(InventorySlot(3), Centre(InventorySlot(2)));
+    DragIcon(InventorySlot(2), Centre(InventorySlot(0)));
+    EXPECT_EQ(Icon(InventorySlot(0))->ItemLevel(), 8);
+    EXPECT_EQ(Icon(InventorySlot(2))->ItemLevel(), 8) << "two at the top level stay two";
+    ExpectTheSameAfterARestart("merging to the top level");
+
+    // The one limb on the character cannot be sold; an item in the inventory can't either then.
+    Press(Centre(*Icon(CharacterSlot(0))->rectTransform), 0.1f);
+    Click("OverlayCanvas/SlotInformation/Panel/Window/Sell");
+    EXPECT_NE(Icon(CharacterSlot(0)), nullptr);
+    EXPECT_EQ(Stored("MainCurrency"), "0");
+    ExpectTheSameAfterARestart("refusing to sell the last limb");
+}
+
 }  // namespace
 }  // namespace Velmora::Tests
