@@ -18,6 +18,7 @@
 #include "tests/game/TempAssetRoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
+#include "tests/support/ScenePath.h"
 
 namespace Velmora::Tests {
 
@@ -50,9 +51,7 @@ protected:
 
     // "Canvas/Buy/Label": the first name is a top-level object.
     Scenes::SceneObject& Object(std::string_view path) {
-        const size_t slash = path.find('/');
-        Scenes::SceneObject* root = scenes.FindObject(path.substr(0, slash));
-        Scenes::SceneObject* found = root && slash != std::string_view::npos ? root->FindChild(path.substr(slash + 1)) : root;
+        Scenes::SceneObject* found = FindByPath(scenes, path);
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }

@@ -32,6 +32,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/SlotSeeds.h"
 #include "tests/support/TempPreferences.h"
+#include "tests/support/ScenePath.h"
 
 namespace Velmora::Tests {
 
@@ -77,9 +78,7 @@ protected:
     }
 
     Scenes::SceneObject& Object(const std::string& path) {
-        const size_t slash = path.find('/');
-        Scenes::SceneObject* object = scenes.FindObject(path.substr(0, slash));
-        if (object && slash != std::string::npos) object = object->FindChild(path.substr(slash + 1));
+        Scenes::SceneObject* object = FindByPath(scenes, path);
         EXPECT_NE(object, nullptr) << path;
         return *object;
     }

@@ -19,6 +19,7 @@
 #include "tests/support/SlotSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
+#include "tests/support/ScenePath.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ protected:
         scenes.EndOfFrame();
     }
     Scenes::SceneObject& Object(const std::string& path) {
-        Scenes::SceneObject* object = scenes.FindObject(path.substr(0, path.find('/')));
-        if (object && path.find('/') != std::string::npos) object = object->FindChild(path.substr(path.find('/') + 1));
+        Scenes::SceneObject* object = Tests::FindByPath(scenes, path);
         EXPECT_NE(object, nullptr) << path;
         return *object;
     }

@@ -34,6 +34,7 @@
 #include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
+#include "tests/support/ScenePath.h"
 
 namespace Velmora::Tests {
 
@@ -76,10 +77,7 @@ protected:
     }
 
     Scenes::SceneObject& Find(const std::string& path) {
-        Scenes::SceneObject* object = nullptr;
-        const size_t slash = path.find('/');
-        if (Scenes::SceneObject* root = scenes.FindObject(path.substr(0, slash)))
-            object = slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
+        Scenes::SceneObject* object = FindByPath(scenes, path);
         EXPECT_NE(object, nullptr) << path;
         return *object;
     }

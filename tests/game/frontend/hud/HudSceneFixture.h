@@ -19,6 +19,7 @@
 #include "game/enums/SoundType.h"
 #include "game/events/GoldCollectableEvent.h"
 #include "tests/game/frontend/skills/SkillSceneFixture.h"
+#include "tests/support/ScenePath.h"
 
 namespace Velmora::Tests {
 
@@ -35,9 +36,7 @@ protected:
 
     // "HudCanvas/Hud/LevelText": the first name is a top-level object.
     Scenes::SceneObject& Object(std::string_view path) {
-        const size_t slash = path.find('/');
-        Scenes::SceneObject* root = scenes.FindObject(path.substr(0, slash));
-        Scenes::SceneObject* found = root && slash != std::string_view::npos ? root->FindChild(path.substr(slash + 1)) : root;
+        Scenes::SceneObject* found = FindByPath(scenes, path);
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
