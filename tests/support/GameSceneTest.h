@@ -20,6 +20,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "game/GameSystems.h"
 #include "game/GameTypes.h"
+#include "tests/support/FightWiring.h"
 #include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
@@ -32,15 +33,7 @@ protected:
 
     void SetUp() override {
         RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder(
-            [](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-                return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-            });
-        baker.Attach(scenes);
+        WireFight(world, baker, scenes);
         SeedLimbAreas(TwoBladesAndAMortar());
         scenes.LoadScene("Game");
     }

@@ -27,6 +27,7 @@
 #include "game/frontend/MeleeAttackLimbController.h"
 #include "game/frontend/RangeAttackLimbController.h"
 #include "game/systems/spawning/EnemySpawnSystem.h"
+#include "tests/support/FightWiring.h"
 #include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
@@ -49,15 +50,8 @@ class PlayerLimbs : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
         scenes.Time().FixedDeltaTime = 1.0f / 60.0f;
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-            return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-        });
-        baker.Attach(scenes);
+        Tests::WireFight(world, baker, scenes);
         Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
         scenes.LoadScene("Game");
         player = scenes.FindObject("Player");

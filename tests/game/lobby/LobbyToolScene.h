@@ -17,8 +17,8 @@
 #include "game/GameTypes.h"
 #include "tests/game/TempAssetRoot.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempPreferences.h"
 #include "tests/support/ScenePath.h"
+#include "tests/support/TempPreferences.h"
 
 namespace Velmora::Tests {
 

@@ -30,9 +30,9 @@
 #include "game/persistence/DataController.h"
 #include "tests/support/AudioTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScenePath.h"
 #include "tests/support/SlotSeeds.h"
 #include "tests/support/TempPreferences.h"
-#include "tests/support/ScenePath.h"
 
 namespace Velmora::Tests {
 

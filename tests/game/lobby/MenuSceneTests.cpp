@@ -16,10 +16,10 @@
 #include "game/GameTypes.h"
 #include "game/frontend/hud/WarningPanelController.h"
 #include "game/lobby/character/FightButton.h"
-#include "tests/support/SlotSeeds.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempPreferences.h"
 #include "tests/support/ScenePath.h"
+#include "tests/support/SlotSeeds.h"
+#include "tests/support/TempPreferences.h"
 
 namespace {
 

@@ -31,10 +31,11 @@
 #include "game/frontend/SettingsManager.h"
 #include "game/frontend/sound/SoundManager.h"
 #include "tests/support/AudioTestSupport.h"
+#include "tests/support/FightWiring.h"
 #include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempPreferences.h"
 #include "tests/support/ScenePath.h"
+#include "tests/support/TempPreferences.h"
 
 namespace Velmora::Tests {
 
@@ -52,15 +53,8 @@ protected:
 
     void SetUp() override {
         RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
         scenes.Time().FixedDeltaTime = 1.0f / 60.0f;
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-            return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-        });
-        baker.Attach(scenes);
+        WireFight(world, baker, scenes);
         loop.OnAfterUpdate([this](const Scenes::SceneTime& time) {
             tweens.Update(time);
             pad.Update(time);

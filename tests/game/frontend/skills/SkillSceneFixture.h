@@ -26,6 +26,7 @@
 #include "game/frontend/input/UiNavigationInput.h"
 #include "game/frontend/skills/SkillManager.h"
 #include "game/frontend/skills/SkillSlotController.h"
+#include "tests/support/FightWiring.h"
 #include "tests/support/LimbAreaSeeds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempPreferences.h"
@@ -40,15 +41,8 @@ protected:
 
     void SetUp() override {
         RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
         scenes.Time().FixedDeltaTime = 1.0f / 60.0f;
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-            return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-        });
-        baker.Attach(scenes);
+        WireFight(world, baker, scenes);
         SeedLimbAreas(TwoBladesAndAMortar());
         scenes.LoadScene("Game");
         loop.OnInput([this](const Scenes::SceneTime& time) { navigation.Feed(events, time.UnscaledDeltaTime); });
