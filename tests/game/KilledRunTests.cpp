@@ -60,8 +60,10 @@ TEST(KilledRun, GoldAndLimbAreasSavedBeforeAKillAreThereOnRestart) {
             Tests::SeedLimbAreas(Tests::TwoBladesAndAMortar());
             Prefs::PreferenceStore::SetCurrent(nullptr);
         }
+        // Seeded so the blades' kills drop gold early: an unlucky unseeded run can end with none,
+        // and then the kill would prove nothing about banked gold.
         Tests::RunningExecutable game(VELMORA_EXECUTABLE,
-                                      {"--headless", "--scene", "Game", "--frames", "100000", "--prefs", store.string(), "--input-script",
+                                      {"--headless", "--scene", "Game", "--frames", "100000", "--seed", "8", "--prefs", store.string(), "--input-script",
                                        (std::filesystem::path(VELMORA_DOCS_DIR).parent_path() / "tests" / "input" / "pick-every-level-up.txt").string()});
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(game.WaitFor([&](const std::string& output) { return std::regex_search(output, point.reached); }, 120s))
