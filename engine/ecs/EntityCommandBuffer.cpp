@@ -335,6 +335,59 @@ struct Playback {
     }
 };
 
+// Where the enable commands being played go: the enabled words of one type in one chunk. Such
+// commands come in long runs on the entities of one chunk, so the words are looked up once a run.
+struct EnableTarget {
+    const Chunk* InChunk = nullptr;
+    int16_t Type = -1;
+    uint64_t* Words = nullptr;
+    const Archetype* Owner = nullptr;
+    int Slot = -1;
+
+    // False when the chunk's archetype has no such enableable type.
+    bool Aim(Chunk& chunk, int16_t type) {
+        const Archetype* owner = chunk.Owner;
+        if (owner != Owner || type != Type) {
+            const int pos = owner->IndexOf(type);
+            Slot = pos < 0 ? -1 : owner->EnableSlot(pos);
+            Owner = owner;
+            Type = type;
+        }
+        if (Slot < 0) {
+            InChunk = nullptr;
+            return false;
+        }
+        InChunk = &chunk;
+        Words = owner->EnabledWordsBySlot(chunk, Slot);
+        return true;
+    }
+};
+
+// Plays the enable commands from `at` on, as long as each one is on a live entity whose archetype
+// holds the type as enableable, and returns the first record it did not play: the general path
+// plays that one, or logs why it cannot. A tight loop of its own, because the general path's state
+// would not leave the registers such a loop needs.
+const std::byte* PlayEnables(const std::byte* at, const std::byte* stop, std::span<const EntityManager::EntityRecord> records,
+                             EnableTarget& target) {
+    const EntityManager::EntityRecord* const first = records.data();
+    const uint32_t count = uint32_t(records.size());
+    for (; at < stop; at += HeaderSize) {
+        Header h;
+        std::memcpy(&h, at, HeaderSize);
+        if (h.Kind != EntityCommandBuffer::Command::SetEnabled) break;
+        // A placeholder's negative index wraps past the end too.
+        const uint32_t index = uint32_t(h.Target.Index);
+        if (index >= count) break;
+        const EntityManager::EntityRecord& record = first[index];
+        if (record.Version != h.Target.Version || !record.InChunk) break;
+        if ((record.InChunk != target.InChunk || h.Type != target.Type) && !target.Aim(*record.InChunk, h.Type)) break;
+        uint64_t& word = target.Words[record.IndexInChunk >> 6];
+        const uint64_t bit = 1ull << (record.IndexInChunk & 63);
+        word = (word & ~bit) | ((h.Flags & EnabledFlag) ? bit : 0);
+    }
+    return at;
+}
+
 }  // namespace
 
 int EntityCommandBuffer::Playback(EntityManager& manager) {
@@ -371,11 +424,7 @@ int EntityCommandBuffer::Playback(EntityManager& manager) {
     // One command that cannot apply must not cost the others: it is logged and playback goes on.
     int failures = 0;
     constexpr uint64_t BlockBytes = BlockPool::BlockBytes;
-    // Enable commands come in long runs on the entities of one archetype: the enable slot of the
-    // last archetype and type is kept, so such a command is one record lookup and one bit.
-    const Archetype* lastArchetype = nullptr;
-    int16_t lastType = -1;
-    int lastSlot = -1;
+    EnableTarget target;
     for (const RunRef& ref : runs) {
         const Chain& chain = *_chains[size_t(ref.Chain)];
         for (uint64_t position = ref.Begin; position < ref.End;) {
@@ -384,28 +433,12 @@ int EntityCommandBuffer::Playback(EntityManager& manager) {
             const std::byte* base = chain.Blocks[block];
             const std::byte* at = base + (position - blockStart);
             const std::byte* stop = base + std::min<uint64_t>(chain.Used[block], ref.End - blockStart);
-            while (at < stop) {
+            while ((at = PlayEnables(at, stop, manager.Records(), target)) < stop) {
                 Header header;
                 std::memcpy(&header, at, sizeof(header));
                 const bool outOfLine = (header.Flags & OutOfLineFlag) != 0;
                 const std::byte* payload = at + HeaderSize;
                 at += RecordSize(outOfLine ? sizeof(uint32_t) : header.PayloadBytes);
-                if (header.Kind == Command::SetEnabled) {
-                    if (const EntityManager::EntityRecord* record = manager.Locate(header.Target)) {
-                        const Archetype* archetype = record->InChunk->Owner;
-                        if (archetype != lastArchetype || header.Type != lastType) {
-                            const int pos = archetype->IndexOf(header.Type);
-                            lastSlot = pos < 0 ? -1 : archetype->EnableSlot(pos);
-                            lastArchetype = archetype;
-                            lastType = header.Type;
-                        }
-                        if (lastSlot >= 0) {
-                            Detail::WriteBit(archetype->EnabledWordsBySlot(*record->InChunk, lastSlot), record->IndexInChunk,
-                                             (header.Flags & EnabledFlag) != 0);
-                            continue;
-                        }
-                    }
-                }
                 if (outOfLine) {
                     uint32_t index;
                     std::memcpy(&index, payload, sizeof(index));
@@ -417,6 +450,8 @@ int EntityCommandBuffer::Playback(EntityManager& manager) {
                     ++failures;
                     Log::Error("{}", error.what());
                 }
+                // The command may have moved, freed or reused chunks (and grown the records).
+                target = {};
             }
             position = std::min(ref.End, blockStart + BlockBytes);
         }

@@ -156,6 +156,9 @@ public:
         const EntityRecord& r = _records[size_t(entity.Index)];
         return (r.InChunk && r.Version == entity.Version) ? &r : nullptr;
     }
+    // Every entity's record by index, for loops that look up many entities in a row (Locate's
+    // checks are theirs to make).
+    std::span<const EntityRecord> Records() const { return _records; }
     Archetype* ArchetypeOf(Entity entity) const;
     void BeginIteration() { ++_iterationDepth; }
     void EndIteration() { --_iterationDepth; }
