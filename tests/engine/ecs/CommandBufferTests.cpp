@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <semaphore>
 #include <thread>
 
@@ -378,6 +379,96 @@ TEST(CommandBuffers, DestroyingAMemberItsRootAlreadyTookIsQuietAndTheRestStillPl
     EXPECT_FALSE(em.Exists(root));
     EXPECT_FALSE(em.Exists(member));
     for (Entity other : others) EXPECT_FALSE(em.Exists(other));
+}
+
+// Enable commands play in stretches that keep the last chunk's bits at hand, while the commands
+// between them move entities to other archetypes (emptying and releasing chunks), destroy them and
+// make new ones in reused slots. One buffer's commands, played back, must leave every bit and
+// every failure as the same changes applied one by one.
+TEST(CommandBuffers, EnableCommandsAmongStructuralChangesEndAsAppliedOneByOne) {
+    constexpr int Count = 20000;  // a few chunks
+    EntityManager played, direct;
+    std::vector<Entity> recorded;  // handles the buffer's commands use (placeholders for its new entities)
+    std::vector<Entity> real;      // the same entities in the world changed directly
+    for (int i = 0; i < Count; ++i) {
+        const Entity a = i % 3 == 0 ? played.CreateEntity<Health, Stunned, Marker>() : played.CreateEntity<Health, Stunned>();
+        const Entity b = i % 3 == 0 ? direct.CreateEntity<Health, Stunned, Marker>() : direct.CreateEntity<Health, Stunned>();
+        ASSERT_EQ(a, b);
+        recorded.push_back(a);
+        real.push_back(b);
+    }
+    std::vector<bool> destroyed(Count);
+    EntityCommandBuffer ecb;
+    int directFailures = 0;
+    std::mt19937 random(7);
+    for (int step = 0; step < 60000; ++step) {
+        const size_t pick = size_t(random() % recorded.size());
+        const Entity e = recorded[pick];
+        const Entity r = real[pick];
+        const unsigned kind = random() % 100;
+        const bool on = random() % 2 == 0;
+        // A few commands on a destroyed entity or a removed component, not thousands of errors.
+        const bool wouldFail = !direct.Exists(r) || (kind >= 45 && kind < 80 && !direct.HasComponent<Stunned>(r));
+        if (kind < 96 && wouldFail && random() % 200 != 0) continue;
+        try {
+            if (kind < 45) {
+                ecb.SetComponentEnabled<Health>(e, on);
+                direct.SetComponentEnabled<Health>(r, on);
+            } else if (kind < 80) {
+                ecb.SetComponentEnabled<Stunned>(e, on);  // fails once Stunned was removed
+                direct.SetComponentEnabled<Stunned>(r, on);
+            } else if (kind < 86) {
+                ecb.AddComponent(e, Velocity{});
+                direct.AddComponentData(r, Velocity{});
+            } else if (kind < 92) {
+                ecb.RemoveComponent<Stunned>(e);
+                direct.RemoveComponent<Stunned>(r);
+            } else if (kind < 96) {
+                if (destroyed[pick]) continue;  // the buffer's repeated destroy is quiet, the direct one is not
+                destroyed[pick] = true;
+                ecb.DestroyEntity(e);
+                direct.DestroyEntity(r);  // enable commands after it fail on the stale handle
+            } else {
+                recorded.push_back(ecb.CreateEntity(std::vector{TypeOf<Health>(), TypeOf<Stunned>()}));
+                real.push_back(direct.CreateEntity<Health, Stunned>());
+                destroyed.push_back(false);
+            }
+        } catch (const EcsError&) {
+            ++directFailures;
+        }
+    }
+    Tests::LogCapture log;
+    EXPECT_EQ(ecb.Playback(played), directFailures);
+    ASSERT_GT(directFailures, 0) << "the sequence should hold commands that cannot apply";
+
+    const auto placed = played.CreateEntityQuery(EntityQueryDesc().WithPresent<Health>()).ToEntityArray();
+    const auto expected = direct.CreateEntityQuery(EntityQueryDesc().WithPresent<Health>()).ToEntityArray();
+    ASSERT_EQ(placed, expected);
+    for (const Entity e : expected) {
+        ASSERT_EQ(played.IsComponentEnabled<Health>(e), direct.IsComponentEnabled<Health>(e)) << e.ToString();
+        ASSERT_EQ(played.HasComponent<Stunned>(e), direct.HasComponent<Stunned>(e)) << e.ToString();
+        if (direct.HasComponent<Stunned>(e)) {
+            ASSERT_EQ(played.IsComponentEnabled<Stunned>(e), direct.IsComponentEnabled<Stunned>(e)) << e.ToString();
+        }
+    }
+}
+
+// The entity moves twice between its enable commands: the second move's new chunk may take the
+// first chunk's freed place, and the last command must still reach the chunk the entity is in.
+TEST(CommandBuffers, AnEnableCommandAfterMovesReachesTheEntitysNewChunk) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enable" : "disable");
+        EntityManager em;
+        const Entity e = em.CreateEntity<Health>();
+        EntityCommandBuffer ecb;
+        ecb.SetComponentEnabled<Health>(e, !enabled);
+        ecb.AddComponent(e, Velocity{});
+        ecb.AddComponent(e, Marker{});
+        ecb.SetComponentEnabled<Health>(e, enabled);
+        EXPECT_EQ(ecb.Playback(em), 0);
+        EXPECT_TRUE(em.HasComponent<Marker>(e));
+        EXPECT_EQ(em.IsComponentEnabled<Health>(e), enabled);
+    }
 }
 
 TEST(CommandBuffers, PlayBackOnlyOnce) {
