@@ -337,27 +337,31 @@ struct Playback {
 
 // Where the enable commands being played go: the enabled words of one type in one chunk. Such
 // commands come in long runs on the entities of one chunk, so the words are looked up once a run.
+// While Type is -1 it aims nowhere (InChunk and Words mean nothing).
 struct EnableTarget {
     const Chunk* InChunk = nullptr;
     int16_t Type = -1;
     uint64_t* Words = nullptr;
+    // The last archetype looked at, and the type's enable slot in it (-1: not enableable there).
     const Archetype* Owner = nullptr;
+    int16_t OwnerType = -1;
     int Slot = -1;
 
-    // False when the chunk's archetype has no such enableable type.
+    // False when the chunk's archetype holds no such enableable type.
     bool Aim(Chunk& chunk, int16_t type) {
         const Archetype* owner = chunk.Owner;
-        if (owner != Owner || type != Type) {
+        if (owner != Owner || type != OwnerType) {
             const int pos = owner->IndexOf(type);
             Slot = pos < 0 ? -1 : owner->EnableSlot(pos);
             Owner = owner;
-            Type = type;
+            OwnerType = type;
         }
         if (Slot < 0) {
-            InChunk = nullptr;
+            Type = -1;
             return false;
         }
         InChunk = &chunk;
+        Type = type;
         Words = owner->EnabledWordsBySlot(chunk, Slot);
         return true;
     }
@@ -365,12 +369,13 @@ struct EnableTarget {
 
 // Plays the enable commands from `at` on, as long as each one is on a live entity whose archetype
 // holds the type as enableable, and returns the first record it did not play: the general path
-// plays that one, or logs why it cannot. A tight loop of its own, because the general path's state
-// would not leave the registers such a loop needs.
-const std::byte* PlayEnables(const std::byte* at, const std::byte* stop, std::span<const EntityManager::EntityRecord> records,
-                             EnableTarget& target) {
+// plays that one, or logs why it cannot. A tight loop of its own (kept out of the general path,
+// whose state would take the registers this loop needs).
+[[gnu::noinline]] const std::byte* PlayEnables(const std::byte* at, const std::byte* stop,
+                                               std::span<const EntityManager::EntityRecord> records, EnableTarget& aim) {
     const EntityManager::EntityRecord* const first = records.data();
     const uint32_t count = uint32_t(records.size());
+    EnableTarget target = aim;
     for (; at < stop; at += HeaderSize) {
         Header h;
         std::memcpy(&h, at, HeaderSize);
@@ -379,12 +384,15 @@ const std::byte* PlayEnables(const std::byte* at, const std::byte* stop, std::sp
         const uint32_t index = uint32_t(h.Target.Index);
         if (index >= count) break;
         const EntityManager::EntityRecord& record = first[index];
-        if (record.Version != h.Target.Version || !record.InChunk) break;
-        if ((record.InChunk != target.InChunk || h.Type != target.Type) && !target.Aim(*record.InChunk, h.Type)) break;
+        if (record.Version != h.Target.Version) break;
+        if (record.InChunk != target.InChunk || h.Type != target.Type) {
+            if (!record.InChunk || !target.Aim(*record.InChunk, h.Type)) break;
+        }
         uint64_t& word = target.Words[record.IndexInChunk >> 6];
         const uint64_t bit = 1ull << (record.IndexInChunk & 63);
         word = (word & ~bit) | ((h.Flags & EnabledFlag) ? bit : 0);
     }
+    aim = target;
     return at;
 }
 
