@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -20,9 +18,6 @@ namespace {
 using Header = EntityCommandBuffer::RecordHeader;
 constexpr uint32_t HeaderSize = 16;
 static_assert(sizeof(Header) == HeaderSize);
-// The enable loop reads the kind, flags and type as one little-endian word.
-static_assert(offsetof(Header, Kind) == 0 && offsetof(Header, Flags) == 1 && offsetof(Header, Type) == 2 &&
-              std::endian::native == std::endian::little);
 static_assert(TypeManager::MaxTypes <= INT16_MAX, "type indices are stored in 16 bits");
 constexpr uint8_t EnabledFlag = Header::EnabledFlag;
 constexpr uint8_t OutOfLineFlag = Header::OutOfLineFlag;
@@ -342,13 +337,10 @@ struct Playback {
 
 // Where the enable commands being played go: the enabled words of one type in one chunk. Such
 // commands come in long runs on the entities of one chunk, so the words are looked up once a run.
+// While Type is -1 it aims nowhere (InChunk and Words mean nothing).
 struct EnableTarget {
-    // A record's first four bytes with the flags left out: the kind and the type an enable command
-    // must have to go here. While it is Nowhere (no record matches it), the rest means nothing.
-    static constexpr uint32_t KindAndType = 0xFFFF00FFu;
-    static constexpr uint32_t Nowhere = ~0u;
-    uint32_t Head = Nowhere;
     const Chunk* InChunk = nullptr;
+    int16_t Type = -1;
     uint64_t* Words = nullptr;
     // The last archetype looked at, and the type's enable slot in it (-1: not enableable there).
     const Archetype* Owner = nullptr;
@@ -356,7 +348,7 @@ struct EnableTarget {
     int Slot = -1;
 
     // False when the chunk's archetype holds no such enableable type.
-    bool Aim(Chunk& chunk, uint32_t head, int16_t type) {
+    bool Aim(Chunk& chunk, int16_t type) {
         const Archetype* owner = chunk.Owner;
         if (owner != Owner || type != OwnerType) {
             const int pos = owner->IndexOf(type);
@@ -365,11 +357,11 @@ struct EnableTarget {
             OwnerType = type;
         }
         if (Slot < 0) {
-            Head = Nowhere;
+            Type = -1;
             return false;
         }
-        Head = head & KindAndType;
         InChunk = &chunk;
+        Type = type;
         Words = owner->EnabledWordsBySlot(chunk, Slot);
         return true;
     }
@@ -387,18 +379,14 @@ struct EnableTarget {
     for (; at < stop; at += HeaderSize) {
         Header h;
         std::memcpy(&h, at, HeaderSize);
-        uint32_t head;
-        std::memcpy(&head, at, sizeof(head));
-        // A placeholder's negative index wraps past the end too. Any command's entity is looked at
-        // here; one that is no enable command stops the loop just below.
+        if (h.Kind != EntityCommandBuffer::Command::SetEnabled) break;
+        // A placeholder's negative index wraps past the end too.
         const uint32_t index = uint32_t(h.Target.Index);
         if (index >= count) break;
         const EntityManager::EntityRecord& record = first[index];
         if (record.Version != h.Target.Version) break;
-        if ((head & EnableTarget::KindAndType) != target.Head || record.InChunk != target.InChunk) {
-            if (h.Kind != EntityCommandBuffer::Command::SetEnabled || !record.InChunk ||
-                !target.Aim(*record.InChunk, head, h.Type))
-                break;
+        if (record.InChunk != target.InChunk || h.Type != target.Type) {
+            if (!record.InChunk || !target.Aim(*record.InChunk, h.Type)) break;
         }
         uint64_t& word = target.Words[record.IndexInChunk >> 6];
         const uint64_t bit = 1ull << (record.IndexInChunk & 63);
