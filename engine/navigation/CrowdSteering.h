@@ -121,18 +121,50 @@ public:
             const float overlap = contact - distance;
             _push += away * (overlap + std::max(0.0f, overlap - HardOverlap * contact) * HardPush);
         }
-        const float allowed = BrakingSpeed((distance - contact) * ApproachShare, acceleration, deltaTime) +
-                              std::max(0.0f, -glm::dot(neighbourVelocity, away));
-        if (_count < MaxContacts) {
-            Keep(_count++, away, allowed);
-            if (_count == MaxContacts) FindLoosest();
+        Cap(away, BrakingSpeed((distance - contact) * ApproachShare, acceleration, deltaTime) +
+                      std::max(0.0f, -glm::dot(neighbourVelocity, away)));
+    }
+
+    // Up to four neighbours already known to be near enough, as columns: what AddWithin does for
+    // each in turn, to the bit, with the square roots and divisions of the four taken at once.
+    struct Batch {
+        static constexpr int Size = 4;
+        alignas(16) float OffsetX[Size] = {}, OffsetY[Size] = {}, DistanceSq[Size] = {}, Contact[Size] = {};
+        alignas(16) float VelocityX[Size] = {}, VelocityY[Size] = {};
+        int32_t Key[Size] = {};
+        int Count = 0;
+
+        // True once full.
+        bool Put(float2 offset, float distanceSq, float contact, float2 velocity, int32_t key) {
+            OffsetX[Count] = offset.x;
+            OffsetY[Count] = offset.y;
+            DistanceSq[Count] = distanceSq;
+            Contact[Count] = contact;
+            VelocityX[Count] = velocity.x;
+            VelocityY[Count] = velocity.y;
+            Key[Count] = key;
+            return ++Count == Size;
+        }
+    };
+    // Takes the batch's neighbours in order and empties it.
+    void AddWithin(Batch& batch, int32_t selfKey, float acceleration, float deltaTime) {
+        if (batch.Count == 0) return;
+#if defined(__SSE2__)
+        // Lanes past Count hold what an earlier batch left there (or zeros): worked out and dropped.
+        const unsigned used = (1u << batch.Count) - 1u;
+        const __m128 distance = _mm_sqrt_ps(_mm_load_ps(batch.DistanceSq));
+        // Two agents on one point part along their PartingDirection: the one-by-one way has it.
+        if ((unsigned(_mm_movemask_ps(_mm_cmpgt_ps(distance, _mm_set1_ps(1e-6f)))) & used) == used &&
+            acceleration > 0.0f) {
+            AddFour(batch, distance, acceleration, deltaTime);
+            batch.Count = 0;
             return;
         }
-        // Only a replacement moves the loosest kept cap, so only then is it looked for again.
-        if (allowed < _allowed[_loosest]) {
-            Keep(_loosest, away, allowed);
-            FindLoosest();
-        }
+#endif
+        for (int j = 0; j < batch.Count; ++j)
+            AddWithin(float2(batch.OffsetX[j], batch.OffsetY[j]), batch.DistanceSq[j], batch.Contact[j],
+                      float2(batch.VelocityX[j], batch.VelocityY[j]), selfKey, batch.Key[j], acceleration, deltaTime);
+        batch.Count = 0;
     }
 
     // The overlaps, summed over every neighbour.
@@ -156,6 +188,59 @@ public:
     }
 
 private:
+    // Keeps the cap, or lets it replace the loosest kept one if it is tighter.
+    void Cap(float2 away, float allowed) {
+        if (_count < MaxContacts) {
+            Keep(_count++, away, allowed);
+            if (_count == MaxContacts) FindLoosest();
+            return;
+        }
+        // Only a replacement moves the loosest kept cap, so only then is it looked for again.
+        if (allowed < _allowed[_loosest]) {
+            Keep(_loosest, away, allowed);
+            FindLoosest();
+        }
+    }
+#if defined(__SSE2__)
+    // AddWithin's arithmetic, operation for operation, on four lanes; every distance is past the
+    // parting threshold and the acceleration positive. Only the sums into the push and the caps
+    // are then taken one neighbour after the other, in order.
+    void AddFour(const Batch& batch, __m128 distance, float acceleration, float deltaTime) {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 awayX = _mm_div_ps(_mm_load_ps(batch.OffsetX), distance);
+        const __m128 awayY = _mm_div_ps(_mm_load_ps(batch.OffsetY), distance);
+        const __m128 contact = _mm_load_ps(batch.Contact);
+        const unsigned overlapping = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distance, contact)));
+        const __m128 overlap = _mm_sub_ps(contact, distance);
+        // std::max(0, x) is x only when 0 < x, as _mm_max_ps(x, 0) is, NaN included.
+        const __m128 hard = _mm_max_ps(_mm_sub_ps(overlap, _mm_mul_ps(_mm_set1_ps(HardOverlap), contact)), zero);
+        const __m128 strength = _mm_add_ps(overlap, _mm_mul_ps(hard, _mm_set1_ps(HardPush)));
+        alignas(16) float pushX[Batch::Size], pushY[Batch::Size], awayXs[Batch::Size], awayYs[Batch::Size];
+        alignas(16) float allowed[Batch::Size];
+        _mm_store_ps(pushX, _mm_mul_ps(awayX, strength));
+        _mm_store_ps(pushY, _mm_mul_ps(awayY, strength));
+        _mm_store_ps(awayXs, awayX);
+        _mm_store_ps(awayYs, awayY);
+        // BrakingSpeed of the half gap, lane by lane (zero where the gap is not positive).
+        const float planned = acceleration * (8.0f / 9.0f);
+        const float halfStep = 0.5f * planned * deltaTime;
+        const __m128 gap = _mm_mul_ps(_mm_sub_ps(distance, contact), _mm_set1_ps(ApproachShare));
+        const __m128 halfStepSq = _mm_set1_ps(halfStep * halfStep);
+        const __m128 root = _mm_sqrt_ps(_mm_add_ps(halfStepSq, _mm_mul_ps(_mm_set1_ps(2.0f * planned), gap)));
+        const __m128 braking = _mm_sub_ps(root, _mm_set1_ps(halfStep));
+        // std::min(braking, last) is last only when last < braking, as _mm_min_ps(last, braking) is.
+        const __m128 capped = _mm_min_ps(_mm_div_ps(gap, _mm_set1_ps(deltaTime)), braking);
+        const __m128 stops = _mm_and_ps(_mm_cmpgt_ps(gap, zero), capped);
+        const __m128 dot = _mm_add_ps(_mm_mul_ps(_mm_load_ps(batch.VelocityX), awayX),
+                                      _mm_mul_ps(_mm_load_ps(batch.VelocityY), awayY));
+        const __m128 receding = _mm_max_ps(_mm_xor_ps(dot, _mm_set1_ps(-0.0f)), zero);
+        _mm_store_ps(allowed, _mm_add_ps(stops, receding));
+        for (int j = 0; j < batch.Count; ++j) {
+            if (overlapping >> j & 1u) _push += float2(pushX[j], pushY[j]);
+            Cap(float2(awayXs[j], awayYs[j]), allowed[j]);
+        }
+    }
+#endif
     void Keep(int slot, float2 away, float allowed) {
         _awayX[slot] = away.x;
         _awayY[slot] = away.y;

@@ -38,6 +38,10 @@ struct AgentInput {
     float Radius;
     int32_t Key;
     bool IsStopped;
+    // Where the steering writes its result: each agent writes only its own entity, so the steering
+    // job writes the chunks itself instead of leaving it to a pass of its own.
+    Ecs::LocalTransform* Transform;
+    AgentBody* Body;
 };
 
 // What the others read of an agent, stored in grid order so that a neighbour visit reads a few
@@ -47,13 +51,6 @@ struct NeighbourRecord {
     float2 Velocity;  // zero for a stopped agent, whatever its body holds
     float Radius;
     int32_t Key;
-    int32_t Agent;
-};
-
-struct AgentOutput {
-    float2 Position;
-    float2 Velocity;
-    quaternion Rotation;
 };
 
 // The neighbours' columns that the first test of Avoidance::Add reads, in grid order, so that
@@ -129,9 +126,9 @@ void ForEachPiece(const std::vector<ChunkPiece>& pieces, bool parallel, F body) 
 
 }  // namespace
 
-// Agents are numbered in query order, chunk by chunk. Each update gathers them into flat arrays,
-// steers them in grid order (neighbours close in memory, and work split finer than chunks), and
-// writes the results back chunk by chunk (in pieces of a chunk).
+// Agents are numbered in query order, chunk by chunk. Each update gathers them into flat arrays
+// and steers them in grid order (neighbours close in memory, and work split finer than chunks),
+// each writing its result into its own entity.
 struct CrowdSteeringSystem::Frame {
     std::vector<ChunkPiece> Pieces;
     std::vector<float> PieceMaxRadius;
@@ -142,7 +139,6 @@ struct CrowdSteeringSystem::Frame {
     std::vector<NeighbourRecord> Neighbours;
     NeighbourColumns Columns;  // the same neighbours, as columns
     std::vector<AgentInput> SortedInputs;  // Inputs in grid order, beside the neighbours
-    std::vector<AgentOutput> Outputs;
 };
 
 void CrowdSteeringSystem::OnCreate(Ecs::SystemState& state) {
@@ -178,7 +174,6 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     frame.Neighbours.resize(size_t(count));
     frame.Columns.Resize(size_t(count));
     frame.SortedInputs.resize(size_t(count));
-    frame.Outputs.resize(size_t(count));
 
     ForEachPiece(frame.Pieces, parallel, [&frame](const ChunkPiece& piece, size_t p) {
         const auto transforms = piece.Chunk.GetComponents<Ecs::LocalTransform>();
@@ -204,6 +199,8 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             input.Radius = agent.Radius;
             input.Key = entities[i].Index;
             input.IsStopped = body.IsStopped;
+            input.Transform = &transforms[i];
+            input.Body = &bodies[i];
             frame.PositionX[start + i] = input.Position.x;
             frame.PositionZ[start + i] = input.Position.y;
             maxRadius = std::max(maxRadius, agent.Radius);
@@ -230,7 +227,7 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
         for (int k = begin; k < end; ++k) {
             const AgentInput& input = frame.Inputs[size_t(items[k])];
             frame.SortedInputs[size_t(k)] = input;
-            frame.Neighbours[size_t(k)] = {input.Position, input.Velocity, input.Radius, input.Key, items[k]};
+            frame.Neighbours[size_t(k)] = {input.Position, input.Velocity, input.Radius, input.Key};
             frame.Columns.Set(size_t(k), input.Position, input.Radius);
         }
     });
@@ -240,15 +237,14 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
         const NeighbourRecord* neighbours = frame.Neighbours.data();
         const NeighbourColumns& columns = frame.Columns;
         const AgentInput* inputs = frame.SortedInputs.data();
-        AgentOutput* outputs = frame.Outputs.data();
         for (int k = begin; k < end; ++k) {
-            const int32_t self = neighbours[k].Agent;
             const AgentInput& agent = inputs[k];
             if (agent.IsStopped) continue;
 
             const float2 seek = CrowdSteering::SeekVelocity(agent.Position, agent.Destination, agent.Speed,
                                                             agent.Acceleration, agent.StoppingDistance, deltaTime);
             CrowdSteering::Avoidance avoidance;
+            CrowdSteering::Avoidance::Batch batch;
             int offered = CrowdSteering::MaxOffered;
             // A hair of slack keeps an exact fit (one kind: reach == cell) from asking for a ring more.
             const int rings = int(std::ceil((2.0f * agent.Radius + maxRadius) / cellSize - 1e-4f));
@@ -263,29 +259,20 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
                     for (; near; near &= near - 1) {
                         const NeighbourRecord& other = neighbours[block + std::countr_zero(near)];
                         const float2 offset = agent.Position - other.Position;
-                        avoidance.AddWithin(offset, glm::dot(offset, offset), agent.Radius + other.Radius,
-                                            other.Velocity, agent.Key, other.Key, agent.Acceleration, deltaTime);
+                        if (batch.Put(offset, glm::dot(offset, offset), agent.Radius + other.Radius, other.Velocity,
+                                      other.Key))
+                            avoidance.AddWithin(batch, agent.Key, agent.Acceleration, deltaTime);
                     }
                 }
             });
+            avoidance.AddWithin(batch, agent.Key, agent.Acceleration, deltaTime);
             const float2 desired = CrowdSteering::DesiredVelocity(seek, avoidance, agent.Speed);
             const float2 velocity = CrowdSteering::Accelerate(agent.Velocity, desired, agent.Acceleration, deltaTime);
-            outputs[self] = {agent.Position + velocity * deltaTime, velocity,
-                             CrowdSteering::TurnTowards(agent.Rotation, velocity, agent.TurnRate * deltaTime)};
-        }
-    });
-
-    ForEachPiece(frame.Pieces, parallel, [&frame](const ChunkPiece& piece, size_t) {
-        const auto transforms = piece.Chunk.GetComponents<Ecs::LocalTransform>();
-        const auto bodies = piece.Chunk.GetComponents<AgentBody>();
-        const size_t start = size_t(piece.Start - piece.Begin);
-        for (size_t i = size_t(piece.Begin); i < size_t(piece.End); ++i) {
-            if (frame.Inputs[start + i].IsStopped) continue;
-            const AgentOutput& output = frame.Outputs[start + i];
-            transforms[i].Position.x = output.Position.x;
-            transforms[i].Position.z = output.Position.y;
-            transforms[i].Rotation = output.Rotation;
-            bodies[i].Velocity = float3(output.Velocity.x, 0.0f, output.Velocity.y);
+            const float2 position = agent.Position + velocity * deltaTime;
+            agent.Transform->Position.x = position.x;
+            agent.Transform->Position.z = position.y;
+            agent.Transform->Rotation = CrowdSteering::TurnTowards(agent.Rotation, velocity, agent.TurnRate * deltaTime);
+            agent.Body->Velocity = float3(velocity.x, 0.0f, velocity.y);
         }
     });
 }
