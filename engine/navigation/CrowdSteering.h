@@ -125,46 +125,86 @@ public:
                       std::max(0.0f, -glm::dot(neighbourVelocity, away)));
     }
 
-    // Up to four neighbours already known to be near enough, as columns: what AddWithin does for
-    // each in turn, to the bit, with the square roots and divisions of the four taken at once.
-    struct Batch {
-        static constexpr int Size = 4;
-        alignas(16) float OffsetX[Size] = {}, OffsetY[Size] = {}, DistanceSq[Size] = {}, Contact[Size] = {};
-        alignas(16) float VelocityX[Size] = {}, VelocityY[Size] = {};
-        int32_t Key[Size] = {};
-        int Count = 0;
-
-        // True once full.
-        bool Put(float2 offset, float distanceSq, float contact, float2 velocity, int32_t key) {
-            OffsetX[Count] = offset.x;
-            OffsetY[Count] = offset.y;
-            DistanceSq[Count] = distanceSq;
-            Contact[Count] = contact;
-            VelocityX[Count] = velocity.x;
-            VelocityY[Count] = velocity.y;
-            Key[Count] = key;
-            return ++Count == Size;
-        }
+    // Four neighbours side by side: each pointer's first four values, by columns.
+    struct FourNeighbours {
+        const float* X;
+        const float* Z;
+        const float* Radius;
+        const float* VelocityX;
+        const float* VelocityZ;
+        const int32_t* Key;
     };
-    // Takes the batch's neighbours in order and empties it.
-    void AddWithin(Batch& batch, int32_t selfKey, float acceleration, float deltaTime) {
-        if (batch.Count == 0) return;
+    // Add for each of four neighbours in turn, those set in `skip` (bit j for neighbour j) left
+    // out, for an agent at `position` of `radius` that looks its own radius beyond contact. The
+    // result is Add's to the bit: the same operations in the same order, with the square roots and
+    // divisions of the four taken at once; only the sums into the push and the caps are then made
+    // one neighbour after the other.
+    void AddFour(float2 position, float radius, const FourNeighbours& four, unsigned skip, int32_t selfKey,
+                 float acceleration, float deltaTime) {
 #if defined(__SSE2__)
-        // Lanes past Count hold what an earlier batch left there (or zeros): worked out and dropped.
-        const unsigned used = (1u << batch.Count) - 1u;
-        const __m128 distance = _mm_sqrt_ps(_mm_load_ps(batch.DistanceSq));
-        // Two agents on one point part along their PartingDirection: the one-by-one way has it.
-        if ((unsigned(_mm_movemask_ps(_mm_cmpgt_ps(distance, _mm_set1_ps(1e-6f)))) & used) == used &&
-            acceleration > 0.0f) {
-            AddFour(batch, distance, acceleration, deltaTime);
-            batch.Count = 0;
-            return;
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 offsetX = _mm_sub_ps(_mm_set1_ps(position.x), _mm_loadu_ps(four.X));
+        const __m128 offsetZ = _mm_sub_ps(_mm_set1_ps(position.y), _mm_loadu_ps(four.Z));
+        const __m128 distanceSq = _mm_add_ps(_mm_mul_ps(offsetX, offsetX), _mm_mul_ps(offsetZ, offsetZ));
+        const __m128 own = _mm_set1_ps(radius);
+        const __m128 contact = _mm_add_ps(own, _mm_loadu_ps(four.Radius));
+        const __m128 reach = _mm_add_ps(contact, own);
+        unsigned near = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach)))) & ~skip;
+        if (!near) return;
+
+        const __m128 distance = _mm_sqrt_ps(distanceSq);
+        // Two agents on one point part along their PartingDirection, which AddWithin works out.
+        unsigned parting = unsigned(_mm_movemask_ps(_mm_cmpgt_ps(distance, _mm_set1_ps(1e-6f)))) ^ 15u;
+        const __m128 awayX = _mm_div_ps(offsetX, distance);
+        const __m128 awayZ = _mm_div_ps(offsetZ, distance);
+        const unsigned overlapping = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distance, contact)));
+        const __m128 overlap = _mm_sub_ps(contact, distance);
+        // std::max(0, x) is x only where 0 < x, as _mm_max_ps(x, 0) is, NaN included.
+        const __m128 hard = _mm_max_ps(_mm_sub_ps(overlap, _mm_mul_ps(_mm_set1_ps(HardOverlap), contact)), zero);
+        const __m128 strength = _mm_add_ps(overlap, _mm_mul_ps(hard, _mm_set1_ps(HardPush)));
+        // BrakingSpeed of half the gap (zero where the gap is not positive).
+        const float planned = acceleration * (8.0f / 9.0f);
+        const float halfStep = 0.5f * planned * deltaTime;
+        const __m128 gap = _mm_mul_ps(_mm_sub_ps(distance, contact), _mm_set1_ps(ApproachShare));
+        const __m128 root = _mm_sqrt_ps(
+            _mm_add_ps(_mm_set1_ps(halfStep * halfStep), _mm_mul_ps(_mm_set1_ps(2.0f * planned), gap)));
+        // std::min(braking, last) is last only where last < braking, as _mm_min_ps(last, braking) is.
+        const __m128 braking = _mm_min_ps(_mm_div_ps(gap, _mm_set1_ps(deltaTime)), _mm_sub_ps(root, _mm_set1_ps(halfStep)));
+        const __m128 stops = _mm_and_ps(_mm_cmpgt_ps(gap, zero), braking);
+        const __m128 dot = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(four.VelocityX), awayX),
+                                      _mm_mul_ps(_mm_loadu_ps(four.VelocityZ), awayZ));
+        const __m128 receding = _mm_max_ps(_mm_xor_ps(dot, _mm_set1_ps(-0.0f)), zero);
+
+        alignas(16) float lanes[7][4];
+        enum { AwayX, AwayZ, PushX, PushZ, Allowed, OffsetX, OffsetZ };
+        _mm_store_ps(lanes[AwayX], awayX);
+        _mm_store_ps(lanes[AwayZ], awayZ);
+        _mm_store_ps(lanes[PushX], _mm_mul_ps(awayX, strength));
+        _mm_store_ps(lanes[PushZ], _mm_mul_ps(awayZ, strength));
+        _mm_store_ps(lanes[Allowed], _mm_add_ps(stops, receding));
+        _mm_store_ps(lanes[OffsetX], offsetX);
+        _mm_store_ps(lanes[OffsetZ], offsetZ);
+        if (!(acceleration > 0.0f)) parting = 15u;
+        for (; near; near &= near - 1) {
+            const int j = std::countr_zero(near);
+            if (parting >> j & 1u) {
+                alignas(16) float distancesSq[4];
+                _mm_store_ps(distancesSq, distanceSq);
+                alignas(16) float contacts[4];
+                _mm_store_ps(contacts, contact);
+                AddWithin(float2(lanes[OffsetX][j], lanes[OffsetZ][j]), distancesSq[j], contacts[j],
+                          float2(four.VelocityX[j], four.VelocityZ[j]), selfKey, four.Key[j], acceleration, deltaTime);
+                continue;
+            }
+            if (overlapping >> j & 1u) _push += float2(lanes[PushX][j], lanes[PushZ][j]);
+            Cap(float2(lanes[AwayX][j], lanes[AwayZ][j]), lanes[Allowed][j]);
         }
+#else
+        for (int j = 0; j < 4; ++j)
+            if (!(skip >> j & 1u))
+                Add(position - float2(four.X[j], four.Z[j]), radius + four.Radius[j], radius,
+                    float2(four.VelocityX[j], four.VelocityZ[j]), selfKey, four.Key[j], acceleration, deltaTime);
 #endif
-        for (int j = 0; j < batch.Count; ++j)
-            AddWithin(float2(batch.OffsetX[j], batch.OffsetY[j]), batch.DistanceSq[j], batch.Contact[j],
-                      float2(batch.VelocityX[j], batch.VelocityY[j]), selfKey, batch.Key[j], acceleration, deltaTime);
-        batch.Count = 0;
     }
 
     // The overlaps, summed over every neighbour.
@@ -201,46 +241,6 @@ private:
             FindLoosest();
         }
     }
-#if defined(__SSE2__)
-    // AddWithin's arithmetic, operation for operation, on four lanes; every distance is past the
-    // parting threshold and the acceleration positive. Only the sums into the push and the caps
-    // are then taken one neighbour after the other, in order.
-    void AddFour(const Batch& batch, __m128 distance, float acceleration, float deltaTime) {
-        const __m128 zero = _mm_setzero_ps();
-        const __m128 awayX = _mm_div_ps(_mm_load_ps(batch.OffsetX), distance);
-        const __m128 awayY = _mm_div_ps(_mm_load_ps(batch.OffsetY), distance);
-        const __m128 contact = _mm_load_ps(batch.Contact);
-        const unsigned overlapping = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distance, contact)));
-        const __m128 overlap = _mm_sub_ps(contact, distance);
-        // std::max(0, x) is x only when 0 < x, as _mm_max_ps(x, 0) is, NaN included.
-        const __m128 hard = _mm_max_ps(_mm_sub_ps(overlap, _mm_mul_ps(_mm_set1_ps(HardOverlap), contact)), zero);
-        const __m128 strength = _mm_add_ps(overlap, _mm_mul_ps(hard, _mm_set1_ps(HardPush)));
-        alignas(16) float pushX[Batch::Size], pushY[Batch::Size], awayXs[Batch::Size], awayYs[Batch::Size];
-        alignas(16) float allowed[Batch::Size];
-        _mm_store_ps(pushX, _mm_mul_ps(awayX, strength));
-        _mm_store_ps(pushY, _mm_mul_ps(awayY, strength));
-        _mm_store_ps(awayXs, awayX);
-        _mm_store_ps(awayYs, awayY);
-        // BrakingSpeed of the half gap, lane by lane (zero where the gap is not positive).
-        const float planned = acceleration * (8.0f / 9.0f);
-        const float halfStep = 0.5f * planned * deltaTime;
-        const __m128 gap = _mm_mul_ps(_mm_sub_ps(distance, contact), _mm_set1_ps(ApproachShare));
-        const __m128 halfStepSq = _mm_set1_ps(halfStep * halfStep);
-        const __m128 root = _mm_sqrt_ps(_mm_add_ps(halfStepSq, _mm_mul_ps(_mm_set1_ps(2.0f * planned), gap)));
-        const __m128 braking = _mm_sub_ps(root, _mm_set1_ps(halfStep));
-        // std::min(braking, last) is last only when last < braking, as _mm_min_ps(last, braking) is.
-        const __m128 capped = _mm_min_ps(_mm_div_ps(gap, _mm_set1_ps(deltaTime)), braking);
-        const __m128 stops = _mm_and_ps(_mm_cmpgt_ps(gap, zero), capped);
-        const __m128 dot = _mm_add_ps(_mm_mul_ps(_mm_load_ps(batch.VelocityX), awayX),
-                                      _mm_mul_ps(_mm_load_ps(batch.VelocityY), awayY));
-        const __m128 receding = _mm_max_ps(_mm_xor_ps(dot, _mm_set1_ps(-0.0f)), zero);
-        _mm_store_ps(allowed, _mm_add_ps(stops, receding));
-        for (int j = 0; j < batch.Count; ++j) {
-            if (overlapping >> j & 1u) _push += float2(pushX[j], pushY[j]);
-            Cap(float2(awayXs[j], awayYs[j]), allowed[j]);
-        }
-    }
-#endif
     void Keep(int slot, float2 away, float allowed) {
         _awayX[slot] = away.x;
         _awayY[slot] = away.y;
