@@ -142,16 +142,50 @@ public:
     void AddFour(float2 position, float radius, const FourNeighbours& four, unsigned skip, int32_t selfKey,
                  float acceleration, float deltaTime) {
 #if defined(__SSE2__)
-        const __m128 zero = _mm_setzero_ps();
         const __m128 offsetX = _mm_sub_ps(_mm_set1_ps(position.x), _mm_loadu_ps(four.X));
         const __m128 offsetZ = _mm_sub_ps(_mm_set1_ps(position.y), _mm_loadu_ps(four.Z));
         const __m128 distanceSq = _mm_add_ps(_mm_mul_ps(offsetX, offsetX), _mm_mul_ps(offsetZ, offsetZ));
         const __m128 own = _mm_set1_ps(radius);
         const __m128 contact = _mm_add_ps(own, _mm_loadu_ps(four.Radius));
         const __m128 reach = _mm_add_ps(contact, own);
-        unsigned near = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach)))) & ~skip;
-        if (!near) return;
+        const unsigned near = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach)))) & ~skip & 15u;
+        // Most groups hold no neighbour near enough: only the others pay for the call.
+        if (near) AddNear(near, offsetX, offsetZ, distanceSq, contact, four, selfKey, acceleration, deltaTime);
+#else
+        for (int j = 0; j < 4; ++j)
+            if (!(skip >> j & 1u))
+                Add(position - float2(four.X[j], four.Z[j]), radius + four.Radius[j], radius,
+                    float2(four.VelocityX[j], four.VelocityZ[j]), selfKey, four.Key[j], acceleration, deltaTime);
+#endif
+    }
 
+    // The overlaps, summed over every neighbour.
+    float2 Push() const { return _push; }
+
+    // `desired` with its approach to every kept neighbour cut down to that neighbour's cap.
+    // Each round goes through the caps in order, and each cap the desired velocity presses past
+    // turns it as it then stands.
+    float2 Limit(float2 desired) const {
+        for (int round = 0; round < Rounds; ++round) {
+            bool changed = false;
+            for (int i = FirstPressed(desired, 0); i < _count; i = FirstPressed(desired, i + 1)) {
+                const float2 away(_awayX[i], _awayY[i]);
+                const float approach = -glm::dot(desired, away);
+                desired += away * (approach - _allowed[i]);
+                changed = true;
+            }
+            if (!changed) break;
+        }
+        return desired;
+    }
+
+private:
+#if defined(__SSE2__)
+    // AddFour's work on the neighbours set in `near`, their offsets, squared distances and contacts
+    // taken.
+    void AddNear(unsigned near, __m128 offsetX, __m128 offsetZ, __m128 distanceSq, __m128 contact,
+                 const FourNeighbours& four, int32_t selfKey, float acceleration, float deltaTime) {
+        const __m128 zero = _mm_setzero_ps();
         const __m128 distance = _mm_sqrt_ps(distanceSq);
         // Two agents on one point part along their PartingDirection, which AddWithin works out.
         unsigned parting = unsigned(_mm_movemask_ps(_mm_cmpgt_ps(distance, _mm_set1_ps(1e-6f)))) ^ 15u;
@@ -199,35 +233,8 @@ public:
             if (overlapping >> j & 1u) _push += float2(lanes[PushX][j], lanes[PushZ][j]);
             Cap(float2(lanes[AwayX][j], lanes[AwayZ][j]), lanes[Allowed][j]);
         }
-#else
-        for (int j = 0; j < 4; ++j)
-            if (!(skip >> j & 1u))
-                Add(position - float2(four.X[j], four.Z[j]), radius + four.Radius[j], radius,
-                    float2(four.VelocityX[j], four.VelocityZ[j]), selfKey, four.Key[j], acceleration, deltaTime);
+    }
 #endif
-    }
-
-    // The overlaps, summed over every neighbour.
-    float2 Push() const { return _push; }
-
-    // `desired` with its approach to every kept neighbour cut down to that neighbour's cap.
-    // Each round goes through the caps in order, and each cap the desired velocity presses past
-    // turns it as it then stands.
-    float2 Limit(float2 desired) const {
-        for (int round = 0; round < Rounds; ++round) {
-            bool changed = false;
-            for (int i = FirstPressed(desired, 0); i < _count; i = FirstPressed(desired, i + 1)) {
-                const float2 away(_awayX[i], _awayY[i]);
-                const float approach = -glm::dot(desired, away);
-                desired += away * (approach - _allowed[i]);
-                changed = true;
-            }
-            if (!changed) break;
-        }
-        return desired;
-    }
-
-private:
     // Keeps the cap, or lets it replace the loosest kept one if it is tighter.
     void Cap(float2 away, float allowed) {
         if (_count < MaxContacts) {

@@ -225,7 +225,7 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
                     // at its own place in grid order.
                     unsigned skip = last - group < 4 ? 15u << (last - group) : 0u;
                     if (k >= group && k < group + 4) skip |= 1u << (k - group);
-                    avoidance.AddFour(agent.Position, agent.Radius, columns.At(group), skip & 15u, agent.Key,
+                    avoidance.AddFour(agent.Position, agent.Radius, columns.At(group), skip, agent.Key,
                                       agent.Acceleration, deltaTime);
                 }
             });
