@@ -238,6 +238,10 @@ private:
     // Keeps the cap, or lets it replace the loosest kept one if it is tighter.
     void Cap(float2 away, float allowed) {
         if (_count < MaxContacts) {
+            // A four-wide test reads the whole group of a kept cap, so a group is zeroed when its
+            // first cap comes in (cheaper than clearing every agent's caps up front).
+            if (_count % 4 == 0)
+                for (float* column : {_awayX, _awayY, _allowed}) std::fill_n(column + _count, 4, 0.0f);
             Keep(_count++, away, allowed);
             if (_count == MaxContacts) FindLoosest();
             return;
@@ -296,10 +300,11 @@ private:
             if (_allowed[i] > _allowed[_loosest]) _loosest = i;
     }
     static_assert(MaxContacts % 4 == 0 && MaxContacts <= 32, "the caps are tested four at a time, in one mask");
-    // Zeroed so that a four-wide test past _count reads defined values (its bits are dropped).
-    alignas(16) float _awayX[MaxContacts] = {};
-    alignas(16) float _awayY[MaxContacts] = {};
-    alignas(16) float _allowed[MaxContacts] = {};
+    // Only the groups of four that hold a kept cap are written (see Keep): a four-wide test past
+    // _count reads zeros there, and its bits are dropped.
+    alignas(16) float _awayX[MaxContacts];
+    alignas(16) float _awayY[MaxContacts];
+    alignas(16) float _allowed[MaxContacts];
     int _count = 0;
     int _loosest = 0;
     float2 _push{0.0f};
