@@ -125,8 +125,8 @@ public:
                       std::max(0.0f, -glm::dot(neighbourVelocity, away)));
     }
 
-    // Four neighbours side by side: each pointer's first four values, by columns.
-    struct FourNeighbours {
+    // Neighbours side by side, by columns.
+    struct NeighbourColumns {
         const float* X;
         const float* Z;
         const float* Radius;
@@ -134,28 +134,32 @@ public:
         const float* VelocityZ;
         const int32_t* Key;
     };
-    // Add for each of four neighbours in turn, those set in `skip` (bit j for neighbour j) left
+    // Add for each of the four neighbours from `first` on in turn, those set in `skip` (bit j for
+    // neighbour first + j) left
     // out, for an agent at `position` of `radius` that looks its own radius beyond contact. The
     // result is Add's to the bit: the same operations in the same order, with the square roots and
     // divisions of the four taken at once; only the sums into the push and the caps are then made
     // one neighbour after the other.
-    void AddFour(float2 position, float radius, const FourNeighbours& four, unsigned skip, int32_t selfKey,
-                 float acceleration, float deltaTime) {
+    void AddFour(float2 position, float radius, const NeighbourColumns& columns, int32_t first, unsigned skip,
+                 int32_t selfKey, float acceleration, float deltaTime) {
 #if defined(__SSE2__)
-        const __m128 offsetX = _mm_sub_ps(_mm_set1_ps(position.x), _mm_loadu_ps(four.X));
-        const __m128 offsetZ = _mm_sub_ps(_mm_set1_ps(position.y), _mm_loadu_ps(four.Z));
+        const __m128 offsetX = _mm_sub_ps(_mm_set1_ps(position.x), _mm_loadu_ps(columns.X + first));
+        const __m128 offsetZ = _mm_sub_ps(_mm_set1_ps(position.y), _mm_loadu_ps(columns.Z + first));
         const __m128 distanceSq = _mm_add_ps(_mm_mul_ps(offsetX, offsetX), _mm_mul_ps(offsetZ, offsetZ));
         const __m128 own = _mm_set1_ps(radius);
-        const __m128 contact = _mm_add_ps(own, _mm_loadu_ps(four.Radius));
+        const __m128 contact = _mm_add_ps(own, _mm_loadu_ps(columns.Radius + first));
         const __m128 reach = _mm_add_ps(contact, own);
         const unsigned near = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach)))) & ~skip & 15u;
         // Most groups hold no neighbour near enough: only the others pay for the call.
-        if (near) AddNear(near, offsetX, offsetZ, distanceSq, contact, four, selfKey, acceleration, deltaTime);
+        if (near) AddNear(near, offsetX, offsetZ, distanceSq, contact, columns, first, selfKey, acceleration, deltaTime);
 #else
-        for (int j = 0; j < 4; ++j)
+        for (int j = 0; j < 4; ++j) {
+            const int32_t k = first + j;
             if (!(skip >> j & 1u))
-                Add(position - float2(four.X[j], four.Z[j]), radius + four.Radius[j], radius,
-                    float2(four.VelocityX[j], four.VelocityZ[j]), selfKey, four.Key[j], acceleration, deltaTime);
+                Add(position - float2(columns.X[k], columns.Z[k]), radius + columns.Radius[k], radius,
+                    float2(columns.VelocityX[k], columns.VelocityZ[k]), selfKey, columns.Key[k], acceleration,
+                    deltaTime);
+        }
 #endif
     }
 
@@ -184,7 +188,8 @@ private:
     // AddFour's work on the neighbours set in `near`, their offsets, squared distances and contacts
     // taken.
     void AddNear(unsigned near, __m128 offsetX, __m128 offsetZ, __m128 distanceSq, __m128 contact,
-                 const FourNeighbours& four, int32_t selfKey, float acceleration, float deltaTime) {
+                 const NeighbourColumns& columns, int32_t first, int32_t selfKey, float acceleration,
+                 float deltaTime) {
         const __m128 zero = _mm_setzero_ps();
         const __m128 distance = _mm_sqrt_ps(distanceSq);
         // Two agents on one point part along their PartingDirection, which AddWithin works out.
@@ -205,8 +210,8 @@ private:
         // std::min(braking, last) is last only where last < braking, as _mm_min_ps(last, braking) is.
         const __m128 braking = _mm_min_ps(_mm_div_ps(gap, _mm_set1_ps(deltaTime)), _mm_sub_ps(root, _mm_set1_ps(halfStep)));
         const __m128 stops = _mm_and_ps(_mm_cmpgt_ps(gap, zero), braking);
-        const __m128 dot = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(four.VelocityX), awayX),
-                                      _mm_mul_ps(_mm_loadu_ps(four.VelocityZ), awayZ));
+        const __m128 dot = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(columns.VelocityX + first), awayX),
+                                      _mm_mul_ps(_mm_loadu_ps(columns.VelocityZ + first), awayZ));
         const __m128 receding = _mm_max_ps(_mm_xor_ps(dot, _mm_set1_ps(-0.0f)), zero);
 
         alignas(16) float lanes[7][4];
@@ -227,7 +232,8 @@ private:
                 alignas(16) float contacts[4];
                 _mm_store_ps(contacts, contact);
                 AddWithin(float2(lanes[OffsetX][j], lanes[OffsetZ][j]), distancesSq[j], contacts[j],
-                          float2(four.VelocityX[j], four.VelocityZ[j]), selfKey, four.Key[j], acceleration, deltaTime);
+                          float2(columns.VelocityX[first + j], columns.VelocityZ[first + j]), selfKey,
+                          columns.Key[first + j], acceleration, deltaTime);
                 continue;
             }
             if (overlapping >> j & 1u) _push += float2(lanes[PushX][j], lanes[PushZ][j]);

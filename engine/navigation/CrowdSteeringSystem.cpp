@@ -65,10 +65,8 @@ struct NeighbourColumns {
         VelocityZ[k] = input.Velocity.y;
         Key[k] = input.Key;
     }
-    CrowdSteering::Avoidance::FourNeighbours At(int32_t k) const {
-        const size_t at = size_t(k);
-        return {X.data() + at, Z.data() + at, Radius.data() + at, VelocityX.data() + at, VelocityZ.data() + at,
-                Key.data() + at};
+    CrowdSteering::Avoidance::NeighbourColumns View() const {
+        return {X.data(), Z.data(), Radius.data(), VelocityX.data(), VelocityZ.data(), Key.data()};
     }
 };
 
@@ -205,7 +203,7 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
 
     RunRange(count, parallel, 256, [&frame, crowded, cellSize, maxRadius, deltaTime](int begin, int end) {
         const SpatialHashGrid& grid = frame.Grid;
-        const NeighbourColumns& columns = frame.Columns;
+        const CrowdSteering::Avoidance::NeighbourColumns columns = frame.Columns.View();
         const AgentInput* inputs = frame.SortedInputs.data();
         for (int k = begin; k < end; ++k) {
             const AgentInput& agent = inputs[k];
@@ -225,8 +223,8 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
                     // at its own place in grid order.
                     unsigned skip = last - group < 4 ? 15u << (last - group) : 0u;
                     if (k >= group && k < group + 4) skip |= 1u << (k - group);
-                    avoidance.AddFour(agent.Position, agent.Radius, columns.At(group), skip, agent.Key,
-                                      agent.Acceleration, deltaTime);
+                    avoidance.AddFour(agent.Position, agent.Radius, columns, group, skip, agent.Key, agent.Acceleration,
+                                      deltaTime);
                 }
             });
             const float2 desired = CrowdSteering::DesiredVelocity(seek, avoidance, agent.Speed);
