@@ -134,12 +134,12 @@ public:
         const float* VelocityZ;
         const int32_t* Key;
     };
-    // Add for each of the four neighbours from `first` on in turn, those set in `skip` (bit j for
-    // neighbour first + j) left
-    // out, for an agent at `position` of `radius` that looks its own radius beyond contact. The
-    // result is Add's to the bit: the same operations in the same order, with the square roots and
-    // divisions of the four taken at once; only the sums into the push and the caps are then made
-    // one neighbour after the other.
+    // Add for each of the four neighbours from `first` on in turn, but those set in `skip` (bit j
+    // for neighbour first + j), for an agent at `position` of `radius` that looks its own radius
+    // beyond contact. The result is Add's to the bit: the same operations in the same order, with
+    // the square roots and divisions of the four taken at once; only the sums into the push and the
+    // caps are then made one neighbour after the other. Reads four values of each column from
+    // `first` on, whatever `skip` says.
     void AddFour(float2 position, float radius, const NeighbourColumns& columns, int32_t first, unsigned skip,
                  int32_t selfKey, float acceleration, float deltaTime) {
 #if defined(__SSE2__)
@@ -149,9 +149,11 @@ public:
         const __m128 own = _mm_set1_ps(radius);
         const __m128 contact = _mm_add_ps(own, _mm_loadu_ps(columns.Radius + first));
         const __m128 reach = _mm_add_ps(contact, own);
-        const unsigned near = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach)))) & ~skip & 15u;
+        const unsigned near =
+            unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach)))) & ~skip & 15u;
         // Most groups hold no neighbour near enough: only the others pay for the call.
-        if (near) AddNear(near, offsetX, offsetZ, distanceSq, contact, columns, first, selfKey, acceleration, deltaTime);
+        if (near)
+            AddNear(near, offsetX, offsetZ, distanceSq, contact, columns, first, selfKey, acceleration, deltaTime);
 #else
         for (int j = 0; j < 4; ++j) {
             const int32_t k = first + j;
@@ -208,7 +210,8 @@ private:
         const __m128 root = _mm_sqrt_ps(
             _mm_add_ps(_mm_set1_ps(halfStep * halfStep), _mm_mul_ps(_mm_set1_ps(2.0f * planned), gap)));
         // std::min(braking, last) is last only where last < braking, as _mm_min_ps(last, braking) is.
-        const __m128 braking = _mm_min_ps(_mm_div_ps(gap, _mm_set1_ps(deltaTime)), _mm_sub_ps(root, _mm_set1_ps(halfStep)));
+        const __m128 braking =
+            _mm_min_ps(_mm_div_ps(gap, _mm_set1_ps(deltaTime)), _mm_sub_ps(root, _mm_set1_ps(halfStep)));
         const __m128 stops = _mm_and_ps(_mm_cmpgt_ps(gap, zero), braking);
         const __m128 dot = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(columns.VelocityX + first), awayX),
                                       _mm_mul_ps(_mm_loadu_ps(columns.VelocityZ + first), awayZ));
@@ -223,13 +226,13 @@ private:
         _mm_store_ps(lanes[Allowed], _mm_add_ps(stops, receding));
         _mm_store_ps(lanes[OffsetX], offsetX);
         _mm_store_ps(lanes[OffsetZ], offsetZ);
+        // Without acceleration BrakingSpeed is zero whatever the gap: rare enough for the long way.
         if (!(acceleration > 0.0f)) parting = 15u;
         for (; near; near &= near - 1) {
             const int j = std::countr_zero(near);
             if (parting >> j & 1u) {
-                alignas(16) float distancesSq[4];
+                alignas(16) float distancesSq[4], contacts[4];
                 _mm_store_ps(distancesSq, distanceSq);
-                alignas(16) float contacts[4];
                 _mm_store_ps(contacts, contact);
                 AddWithin(float2(lanes[OffsetX][j], lanes[OffsetZ][j]), distancesSq[j], contacts[j],
                           float2(columns.VelocityX[first + j], columns.VelocityZ[first + j]), selfKey,
@@ -306,7 +309,7 @@ private:
             if (_allowed[i] > _allowed[_loosest]) _loosest = i;
     }
     static_assert(MaxContacts % 4 == 0 && MaxContacts <= 32, "the caps are tested four at a time, in one mask");
-    // Only the groups of four that hold a kept cap are written (see Keep): a four-wide test past
+    // Only the groups of four that hold a kept cap are written (see Cap): a four-wide test past
     // _count reads zeros there, and its bits are dropped.
     alignas(16) float _awayX[MaxContacts];
     alignas(16) float _awayY[MaxContacts];

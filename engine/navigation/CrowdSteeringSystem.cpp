@@ -54,7 +54,8 @@ struct NeighbourColumns {
     std::vector<int32_t> Key;
 
     void Resize(size_t count) {
-        for (std::vector<float>* column : {&X, &Z, &Radius, &VelocityX, &VelocityZ}) column->resize(count + Padding, 0.0f);
+        for (std::vector<float>* column : {&X, &Z, &Radius, &VelocityX, &VelocityZ})
+            column->resize(count + Padding, 0.0f);
         Key.resize(count + Padding, 0);
     }
     void Set(size_t k, const AgentInput& input) {
@@ -232,7 +233,8 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             const float2 position = agent.Position + velocity * deltaTime;
             agent.Transform->Position.x = position.x;
             agent.Transform->Position.z = position.y;
-            agent.Transform->Rotation = CrowdSteering::TurnTowards(agent.Rotation, velocity, agent.TurnRate * deltaTime);
+            agent.Transform->Rotation =
+                CrowdSteering::TurnTowards(agent.Rotation, velocity, agent.TurnRate * deltaTime);
             agent.Body->Velocity = float3(velocity.x, 0.0f, velocity.y);
         }
     });
