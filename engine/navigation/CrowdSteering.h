@@ -121,18 +121,48 @@ public:
             const float overlap = contact - distance;
             _push += away * (overlap + std::max(0.0f, overlap - HardOverlap * contact) * HardPush);
         }
-        const float allowed = BrakingSpeed((distance - contact) * ApproachShare, acceleration, deltaTime) +
-                              std::max(0.0f, -glm::dot(neighbourVelocity, away));
-        if (_count < MaxContacts) {
-            Keep(_count++, away, allowed);
-            if (_count == MaxContacts) FindLoosest();
-            return;
+        Cap(away, BrakingSpeed((distance - contact) * ApproachShare, acceleration, deltaTime) +
+                      std::max(0.0f, -glm::dot(neighbourVelocity, away)));
+    }
+
+    // Neighbours side by side, by columns.
+    struct NeighbourColumns {
+        const float* X;
+        const float* Z;
+        const float* Radius;
+        const float* VelocityX;
+        const float* VelocityZ;
+        const int32_t* Key;
+    };
+    // Add for each of the four neighbours from `first` on in turn, but those set in `skip` (bit j
+    // for neighbour first + j), for an agent at `position` of `radius` that looks its own radius
+    // beyond contact. The result is Add's to the bit: the same operations in the same order, with
+    // the square roots and divisions of the four taken at once; only the sums into the push and the
+    // caps are then made one neighbour after the other. Reads four values of each column from
+    // `first` on, whatever `skip` says.
+    void AddFour(float2 position, float radius, const NeighbourColumns& columns, int32_t first, unsigned skip,
+                 int32_t selfKey, float acceleration, float deltaTime) {
+#if defined(__SSE2__)
+        const __m128 offsetX = _mm_sub_ps(_mm_set1_ps(position.x), _mm_loadu_ps(columns.X + first));
+        const __m128 offsetZ = _mm_sub_ps(_mm_set1_ps(position.y), _mm_loadu_ps(columns.Z + first));
+        const __m128 distanceSq = _mm_add_ps(_mm_mul_ps(offsetX, offsetX), _mm_mul_ps(offsetZ, offsetZ));
+        const __m128 own = _mm_set1_ps(radius);
+        const __m128 contact = _mm_add_ps(own, _mm_loadu_ps(columns.Radius + first));
+        const __m128 reach = _mm_add_ps(contact, own);
+        const unsigned near =
+            unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach)))) & ~skip & 15u;
+        // Most groups hold no neighbour near enough: only the others pay for the call.
+        if (near)
+            AddNear(near, offsetX, offsetZ, distanceSq, contact, columns, first, selfKey, acceleration, deltaTime);
+#else
+        for (int j = 0; j < 4; ++j) {
+            const int32_t k = first + j;
+            if (!(skip >> j & 1u))
+                Add(position - float2(columns.X[k], columns.Z[k]), radius + columns.Radius[k], radius,
+                    float2(columns.VelocityX[k], columns.VelocityZ[k]), selfKey, columns.Key[k], acceleration,
+                    deltaTime);
         }
-        // Only a replacement moves the loosest kept cap, so only then is it looked for again.
-        if (allowed < _allowed[_loosest]) {
-            Keep(_loosest, away, allowed);
-            FindLoosest();
-        }
+#endif
     }
 
     // The overlaps, summed over every neighbour.
@@ -156,6 +186,81 @@ public:
     }
 
 private:
+#if defined(__SSE2__)
+    // AddFour's work on the neighbours set in `near`, their offsets, squared distances and contacts
+    // taken.
+    void AddNear(unsigned near, __m128 offsetX, __m128 offsetZ, __m128 distanceSq, __m128 contact,
+                 const NeighbourColumns& columns, int32_t first, int32_t selfKey, float acceleration,
+                 float deltaTime) {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 distance = _mm_sqrt_ps(distanceSq);
+        // Two agents on one point part along their PartingDirection, which AddWithin works out.
+        unsigned parting = unsigned(_mm_movemask_ps(_mm_cmpgt_ps(distance, _mm_set1_ps(1e-6f)))) ^ 15u;
+        const __m128 awayX = _mm_div_ps(offsetX, distance);
+        const __m128 awayZ = _mm_div_ps(offsetZ, distance);
+        const unsigned overlapping = unsigned(_mm_movemask_ps(_mm_cmplt_ps(distance, contact)));
+        const __m128 overlap = _mm_sub_ps(contact, distance);
+        // std::max(0, x) is x only where 0 < x, as _mm_max_ps(x, 0) is, NaN included.
+        const __m128 hard = _mm_max_ps(_mm_sub_ps(overlap, _mm_mul_ps(_mm_set1_ps(HardOverlap), contact)), zero);
+        const __m128 strength = _mm_add_ps(overlap, _mm_mul_ps(hard, _mm_set1_ps(HardPush)));
+        // BrakingSpeed of half the gap (zero where the gap is not positive).
+        const float planned = acceleration * (8.0f / 9.0f);
+        const float halfStep = 0.5f * planned * deltaTime;
+        const __m128 gap = _mm_mul_ps(_mm_sub_ps(distance, contact), _mm_set1_ps(ApproachShare));
+        const __m128 root = _mm_sqrt_ps(
+            _mm_add_ps(_mm_set1_ps(halfStep * halfStep), _mm_mul_ps(_mm_set1_ps(2.0f * planned), gap)));
+        // std::min(braking, last) is last only where last < braking, as _mm_min_ps(last, braking) is.
+        const __m128 braking =
+            _mm_min_ps(_mm_div_ps(gap, _mm_set1_ps(deltaTime)), _mm_sub_ps(root, _mm_set1_ps(halfStep)));
+        const __m128 stops = _mm_and_ps(_mm_cmpgt_ps(gap, zero), braking);
+        const __m128 dot = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(columns.VelocityX + first), awayX),
+                                      _mm_mul_ps(_mm_loadu_ps(columns.VelocityZ + first), awayZ));
+        const __m128 receding = _mm_max_ps(_mm_xor_ps(dot, _mm_set1_ps(-0.0f)), zero);
+
+        alignas(16) float lanes[7][4];
+        enum { AwayX, AwayZ, PushX, PushZ, Allowed, OffsetX, OffsetZ };
+        _mm_store_ps(lanes[AwayX], awayX);
+        _mm_store_ps(lanes[AwayZ], awayZ);
+        _mm_store_ps(lanes[PushX], _mm_mul_ps(awayX, strength));
+        _mm_store_ps(lanes[PushZ], _mm_mul_ps(awayZ, strength));
+        _mm_store_ps(lanes[Allowed], _mm_add_ps(stops, receding));
+        _mm_store_ps(lanes[OffsetX], offsetX);
+        _mm_store_ps(lanes[OffsetZ], offsetZ);
+        // Without acceleration BrakingSpeed is zero whatever the gap: rare enough for the long way.
+        if (!(acceleration > 0.0f)) parting = 15u;
+        for (; near; near &= near - 1) {
+            const int j = std::countr_zero(near);
+            if (parting >> j & 1u) {
+                alignas(16) float distancesSq[4], contacts[4];
+                _mm_store_ps(distancesSq, distanceSq);
+                _mm_store_ps(contacts, contact);
+                AddWithin(float2(lanes[OffsetX][j], lanes[OffsetZ][j]), distancesSq[j], contacts[j],
+                          float2(columns.VelocityX[first + j], columns.VelocityZ[first + j]), selfKey,
+                          columns.Key[first + j], acceleration, deltaTime);
+                continue;
+            }
+            if (overlapping >> j & 1u) _push += float2(lanes[PushX][j], lanes[PushZ][j]);
+            Cap(float2(lanes[AwayX][j], lanes[AwayZ][j]), lanes[Allowed][j]);
+        }
+    }
+#endif
+    // Keeps the cap, or lets it replace the loosest kept one if it is tighter.
+    void Cap(float2 away, float allowed) {
+        if (_count < MaxContacts) {
+            // A four-wide test reads the whole group of a kept cap, so a group is zeroed when its
+            // first cap comes in (cheaper than clearing every agent's caps up front).
+            if (_count % 4 == 0)
+                for (float* column : {_awayX, _awayY, _allowed}) std::fill_n(column + _count, 4, 0.0f);
+            Keep(_count++, away, allowed);
+            if (_count == MaxContacts) FindLoosest();
+            return;
+        }
+        // Only a replacement moves the loosest kept cap, so only then is it looked for again.
+        if (allowed < _allowed[_loosest]) {
+            Keep(_loosest, away, allowed);
+            FindLoosest();
+        }
+    }
     void Keep(int slot, float2 away, float allowed) {
         _awayX[slot] = away.x;
         _awayY[slot] = away.y;
@@ -204,10 +309,11 @@ private:
             if (_allowed[i] > _allowed[_loosest]) _loosest = i;
     }
     static_assert(MaxContacts % 4 == 0 && MaxContacts <= 32, "the caps are tested four at a time, in one mask");
-    // Zeroed so that a four-wide test past _count reads defined values (its bits are dropped).
-    alignas(16) float _awayX[MaxContacts] = {};
-    alignas(16) float _awayY[MaxContacts] = {};
-    alignas(16) float _allowed[MaxContacts] = {};
+    // Only the groups of four that hold a kept cap are written (see Cap): a four-wide test past
+    // _count reads zeros there, and its bits are dropped.
+    alignas(16) float _awayX[MaxContacts];
+    alignas(16) float _awayY[MaxContacts];
+    alignas(16) float _allowed[MaxContacts];
     int _count = 0;
     int _loosest = 0;
     float2 _push{0.0f};

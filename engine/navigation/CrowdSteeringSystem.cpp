@@ -38,66 +38,36 @@ struct AgentInput {
     float Radius;
     int32_t Key;
     bool IsStopped;
+    // Where the steering writes its result: each agent writes only its own entity, so the steering
+    // job writes the chunks itself instead of leaving it to a pass of its own.
+    Ecs::LocalTransform* Transform;
+    AgentBody* Body;
 };
 
-// What the others read of an agent, stored in grid order so that a neighbour visit reads a few
-// contiguous runs of one array.
-struct NeighbourRecord {
-    float2 Position;
-    float2 Velocity;  // zero for a stopped agent, whatever its body holds
-    float Radius;
-    int32_t Key;
-    int32_t Agent;
-};
-
-struct AgentOutput {
-    float2 Position;
-    float2 Velocity;
-    quaternion Rotation;
-};
-
-// The neighbours' columns that the first test of Avoidance::Add reads, in grid order, so that
-// the test runs four neighbours at a time and only those near enough are visited one by one (in a
-// packed crowd about half of those offered, in no pattern a branch could guess).
+// What the others read of an agent, as columns in grid order: a neighbour visit reads a few
+// contiguous runs of them, four neighbours at a time.
 struct NeighbourColumns {
     // Past the last neighbour, so a four-wide read from any neighbour stays inside the arrays.
     static constexpr size_t Padding = 3;
     std::vector<float> X, Z, Radius;
+    std::vector<float> VelocityX, VelocityZ;  // zero for a stopped agent, whatever its body holds
+    std::vector<int32_t> Key;
 
     void Resize(size_t count) {
-        X.resize(count + Padding, 0.0f);
-        Z.resize(count + Padding, 0.0f);
-        Radius.resize(count + Padding, 0.0f);
+        for (std::vector<float>* column : {&X, &Z, &Radius, &VelocityX, &VelocityZ})
+            column->resize(count + Padding, 0.0f);
+        Key.resize(count + Padding, 0);
     }
-    void Set(size_t k, float2 position, float radius) {
-        X[k] = position.x;
-        Z[k] = position.y;
-        Radius[k] = radius;
+    void Set(size_t k, const AgentInput& input) {
+        X[k] = input.Position.x;
+        Z[k] = input.Position.y;
+        Radius[k] = input.Radius;
+        VelocityX[k] = input.Velocity.x;
+        VelocityZ[k] = input.Velocity.y;
+        Key[k] = input.Key;
     }
-    // Bit j set when neighbour first + j (j < count <= 64) is within an agent's reach (its radius
-    // beyond contact): the same arithmetic, in the same order, as Avoidance::Add.
-    uint64_t WithinReach(int32_t first, int count, float2 position, float radius) const {
-        uint64_t bits = 0;
-#if defined(__SSE2__)
-        const __m128 px = _mm_set1_ps(position.x);
-        const __m128 pz = _mm_set1_ps(position.y);
-        const __m128 own = _mm_set1_ps(radius);
-        for (int j = 0; j < count; j += 4) {
-            const __m128 ox = _mm_sub_ps(px, _mm_loadu_ps(X.data() + first + j));
-            const __m128 oz = _mm_sub_ps(pz, _mm_loadu_ps(Z.data() + first + j));
-            const __m128 distanceSq = _mm_add_ps(_mm_mul_ps(ox, ox), _mm_mul_ps(oz, oz));
-            const __m128 reach = _mm_add_ps(_mm_add_ps(own, _mm_loadu_ps(Radius.data() + first + j)), own);
-            bits |= uint64_t(unsigned(_mm_movemask_ps(_mm_cmplt_ps(distanceSq, _mm_mul_ps(reach, reach))))) << j;
-        }
-        if (count < 64) bits &= (uint64_t(1) << count) - 1;
-#else
-        for (int j = 0; j < count; ++j) {
-            const float2 offset = position - float2(X[size_t(first + j)], Z[size_t(first + j)]);
-            const float reach = (radius + Radius[size_t(first + j)]) + radius;
-            if (glm::dot(offset, offset) < reach * reach) bits |= uint64_t(1) << j;
-        }
-#endif
-        return bits;
+    CrowdSteering::Avoidance::NeighbourColumns View() const {
+        return {X.data(), Z.data(), Radius.data(), VelocityX.data(), VelocityZ.data(), Key.data()};
     }
 };
 
@@ -129,9 +99,9 @@ void ForEachPiece(const std::vector<ChunkPiece>& pieces, bool parallel, F body) 
 
 }  // namespace
 
-// Agents are numbered in query order, chunk by chunk. Each update gathers them into flat arrays,
-// steers them in grid order (neighbours close in memory, and work split finer than chunks), and
-// writes the results back chunk by chunk (in pieces of a chunk).
+// Agents are numbered in query order, chunk by chunk. Each update gathers them into flat arrays
+// and steers them in grid order (neighbours close in memory, and work split finer than chunks),
+// each writing its result into its own entity.
 struct CrowdSteeringSystem::Frame {
     std::vector<ChunkPiece> Pieces;
     std::vector<float> PieceMaxRadius;
@@ -139,10 +109,8 @@ struct CrowdSteeringSystem::Frame {
     std::vector<AgentInput> Inputs;
     std::vector<float> PositionX, PositionZ;
     SpatialHashGrid Grid;
-    std::vector<NeighbourRecord> Neighbours;
-    NeighbourColumns Columns;  // the same neighbours, as columns
+    NeighbourColumns Columns;
     std::vector<AgentInput> SortedInputs;  // Inputs in grid order, beside the neighbours
-    std::vector<AgentOutput> Outputs;
 };
 
 void CrowdSteeringSystem::OnCreate(Ecs::SystemState& state) {
@@ -175,10 +143,8 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
     frame.Inputs.resize(size_t(count));
     frame.PositionX.resize(size_t(count));
     frame.PositionZ.resize(size_t(count));
-    frame.Neighbours.resize(size_t(count));
     frame.Columns.Resize(size_t(count));
     frame.SortedInputs.resize(size_t(count));
-    frame.Outputs.resize(size_t(count));
 
     ForEachPiece(frame.Pieces, parallel, [&frame](const ChunkPiece& piece, size_t p) {
         const auto transforms = piece.Chunk.GetComponents<Ecs::LocalTransform>();
@@ -204,6 +170,8 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             input.Radius = agent.Radius;
             input.Key = entities[i].Index;
             input.IsStopped = body.IsStopped;
+            input.Transform = &transforms[i];
+            input.Body = &bodies[i];
             frame.PositionX[start + i] = input.Position.x;
             frame.PositionZ[start + i] = input.Position.y;
             maxRadius = std::max(maxRadius, agent.Radius);
@@ -230,19 +198,15 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
         for (int k = begin; k < end; ++k) {
             const AgentInput& input = frame.Inputs[size_t(items[k])];
             frame.SortedInputs[size_t(k)] = input;
-            frame.Neighbours[size_t(k)] = {input.Position, input.Velocity, input.Radius, input.Key, items[k]};
-            frame.Columns.Set(size_t(k), input.Position, input.Radius);
+            frame.Columns.Set(size_t(k), input);
         }
     });
 
     RunRange(count, parallel, 256, [&frame, crowded, cellSize, maxRadius, deltaTime](int begin, int end) {
         const SpatialHashGrid& grid = frame.Grid;
-        const NeighbourRecord* neighbours = frame.Neighbours.data();
-        const NeighbourColumns& columns = frame.Columns;
+        const CrowdSteering::Avoidance::NeighbourColumns columns = frame.Columns.View();
         const AgentInput* inputs = frame.SortedInputs.data();
-        AgentOutput* outputs = frame.Outputs.data();
         for (int k = begin; k < end; ++k) {
-            const int32_t self = neighbours[k].Agent;
             const AgentInput& agent = inputs[k];
             if (agent.IsStopped) continue;
 
@@ -255,37 +219,23 @@ void CrowdSteeringSystem::OnUpdate(Ecs::SystemState& state) {
             if (crowded) grid.ForEachRunWithin(agent.Position.x, agent.Position.y, rings, [&](int32_t first, int32_t last) {
                 last = std::min(last, first + offered);
                 offered -= last - first;
-                for (int32_t block = first; block < last; block += 64) {
-                    const int size = int(std::min<int32_t>(64, last - block));
-                    uint64_t near = columns.WithinReach(block, size, agent.Position, agent.Radius);
-                    // The agent itself sits at its own place in grid order.
-                    if (k >= block && k < block + size) near &= ~(uint64_t(1) << (k - block));
-                    for (; near; near &= near - 1) {
-                        const NeighbourRecord& other = neighbours[block + std::countr_zero(near)];
-                        const float2 offset = agent.Position - other.Position;
-                        avoidance.AddWithin(offset, glm::dot(offset, offset), agent.Radius + other.Radius,
-                                            other.Velocity, agent.Key, other.Key, agent.Acceleration, deltaTime);
-                    }
+                for (int32_t group = first; group < last; group += 4) {
+                    // Lanes past the run's end are left out, and so is the agent itself, which sits
+                    // at its own place in grid order.
+                    unsigned skip = last - group < 4 ? 15u << (last - group) : 0u;
+                    if (k >= group && k < group + 4) skip |= 1u << (k - group);
+                    avoidance.AddFour(agent.Position, agent.Radius, columns, group, skip, agent.Key, agent.Acceleration,
+                                      deltaTime);
                 }
             });
             const float2 desired = CrowdSteering::DesiredVelocity(seek, avoidance, agent.Speed);
             const float2 velocity = CrowdSteering::Accelerate(agent.Velocity, desired, agent.Acceleration, deltaTime);
-            outputs[self] = {agent.Position + velocity * deltaTime, velocity,
-                             CrowdSteering::TurnTowards(agent.Rotation, velocity, agent.TurnRate * deltaTime)};
-        }
-    });
-
-    ForEachPiece(frame.Pieces, parallel, [&frame](const ChunkPiece& piece, size_t) {
-        const auto transforms = piece.Chunk.GetComponents<Ecs::LocalTransform>();
-        const auto bodies = piece.Chunk.GetComponents<AgentBody>();
-        const size_t start = size_t(piece.Start - piece.Begin);
-        for (size_t i = size_t(piece.Begin); i < size_t(piece.End); ++i) {
-            if (frame.Inputs[start + i].IsStopped) continue;
-            const AgentOutput& output = frame.Outputs[start + i];
-            transforms[i].Position.x = output.Position.x;
-            transforms[i].Position.z = output.Position.y;
-            transforms[i].Rotation = output.Rotation;
-            bodies[i].Velocity = float3(output.Velocity.x, 0.0f, output.Velocity.y);
+            const float2 position = agent.Position + velocity * deltaTime;
+            agent.Transform->Position.x = position.x;
+            agent.Transform->Position.z = position.y;
+            agent.Transform->Rotation =
+                CrowdSteering::TurnTowards(agent.Rotation, velocity, agent.TurnRate * deltaTime);
+            agent.Body->Velocity = float3(velocity.x, 0.0f, velocity.y);
         }
     });
 }

@@ -14,6 +14,7 @@
 #include "engine/ecs/World.h"
 #include "engine/navigation/AgentBody.h"
 #include "engine/navigation/AgentSettings.h"
+#include "engine/navigation/CrowdSteering.h"
 #include "engine/navigation/CrowdSteeringSystem.h"
 #include "engine/navigation/SpatialHashGrid.h"
 
@@ -351,6 +352,86 @@ TEST(CrowdSteering, GivesTheSameResultOnOneThreadAsOnMany) {
     const std::vector<float> one = simulate(1);
     EXPECT_EQ(one, simulate(8));
     EXPECT_EQ(one, simulate(3));
+}
+
+// The steering takes its neighbours four at a time; whatever the four hold, an agent must end with
+// the push and caps that Add, one neighbour after the other, gives it, to the bit.
+TEST(CrowdSteering, NeighboursTakenFourAtATimeAddUpAsOneByOne) {
+    struct Neighbour {
+        float2 position;
+        float radius;
+        float2 velocity;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Neighbour> neighbours;
+        std::vector<unsigned> skips;  // one per group of four
+        float acceleration = 12.0f;
+    };
+    const float2 self(1.0f, -2.0f);
+    const float radius = 0.35f;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> around(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> speed(-3.0f, 3.0f);
+    std::vector<Neighbour> packed;  // more than the caps kept, so that caps are replaced
+    for (int i = 0; i < 40; ++i)
+        packed.push_back({self + float2(around(random), around(random)), 0.35f, float2(speed(random), speed(random))});
+    const std::vector<Case> cases = {
+        {"deep, shallow, touching and out of reach",
+         {{self + float2(0.4f, 0), 0.35f, {0, 0}},
+          {self + float2(0, 0.69f), 0.35f, {1, 0}},
+          {self + float2(-0.7f, 0), 0.35f, {-2, 0}},
+          {self + float2(5, 5), 0.35f, {0, 0}}},
+         {0}},
+        {"on the agent's own point, beside others",
+         {{self, 0.35f, {0, 0}},
+          {self + float2(0.3f, 0.1f), 0.5f, {0, 1}},
+          {self, 0.8f, {1, 1}},
+          {self + float2(0, -0.9f), 0.35f, {0, 0}}},
+         {0}},
+        {"lanes left out",
+         {{self + float2(0.2f, 0), 0.35f, {0, 0}}, {self + float2(0, 0.3f), 0.35f, {0, 0}},
+          {self + float2(-0.5f, 0), 0.35f, {0, 0}}, {self + float2(0, -0.6f), 0.35f, {0, 0}}},
+         {0b1010}},
+        {"without acceleration",
+         {{self + float2(0.5f, 0.2f), 0.35f, {1, 0}},
+          {self + float2(-0.9f, 0), 0.35f, {0, 0}},
+          {self, 0.35f, {0, 0}},
+          {self + float2(0, 1), 0.35f, {0, 0}}},
+         {0},
+         0.0f},
+        {"a packed crowd, every lane", packed, std::vector<unsigned>(10, 0)},
+        {"a packed crowd, some lanes left out", packed, {0b0001, 0, 0b1100, 0, 0b1111, 0b0110, 0, 0, 0b1000, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> x, z, radii, vx, vz;
+        std::vector<int32_t> keys;
+        for (size_t i = 0; i < c.neighbours.size(); ++i) {
+            const Neighbour& n = c.neighbours[i];
+            x.push_back(n.position.x);
+            z.push_back(n.position.y);
+            radii.push_back(n.radius);
+            vx.push_back(n.velocity.x);
+            vz.push_back(n.velocity.y);
+            keys.push_back(int32_t(i) + 2);
+        }
+        const CrowdSteering::Avoidance::NeighbourColumns columns{x.data(), z.data(), radii.data(),
+                                                                 vx.data(), vz.data(), keys.data()};
+        CrowdSteering::Avoidance oneByOne, fourAtATime;
+        for (size_t group = 0; group * 4 < c.neighbours.size(); ++group) {
+            fourAtATime.AddFour(self, radius, columns, int32_t(group * 4), c.skips[group], 1, c.acceleration, Frame);
+            for (size_t j = 0; j < 4; ++j) {
+                const size_t i = group * 4 + j;
+                if (c.skips[group] >> j & 1u) continue;
+                oneByOne.Add(self - float2(x[i], z[i]), radius + radii[i], radius, float2(vx[i], vz[i]), 1, keys[i],
+                             c.acceleration, Frame);
+            }
+        }
+        EXPECT_EQ(fourAtATime.Push(), oneByOne.Push());
+        for (const float2 desired : {float2(3, 0), float2(-1, 2.5f), float2(0.2f, -3), float2(0)})
+            EXPECT_EQ(fourAtATime.Limit(desired), oneByOne.Limit(desired)) << desired.x << ", " << desired.y;
+    }
 }
 
 // Every point within one cell size of a query point is offered exactly once.
