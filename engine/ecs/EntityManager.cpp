@@ -295,21 +295,54 @@ void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<co
         const EntityRecord& to = _records[size_t(clones[i].Index)];
         Archetype::Copy(sources[i].Edge->Plan, *sources[i].From, sources[i].Index, *to.InChunk, to.IndexInChunk);
     }
-    struct GroupMap {
-        std::span<const Entity> From;
-        std::span<Entity> To;
-    } groupMap{group, clones};
-    const EntityRemap remap{[](const void* context, Entity e) {
-                                const auto* map = static_cast<const GroupMap*>(context);
-                                for (size_t i = 0; i < map->From.size(); ++i)
-                                    if (map->From[i] == e) return map->To[i];
-                                return e;
-                            },
-                            &groupMap};
-    for (Entity clone : clones) {
-        const EntityRecord& record = _records[size_t(clone.Index)];
+    RemapCopies(group, clones);
+}
+
+void EntityManager::InstantiateRun(std::span<const InstanceSource> sources, std::span<const InstanceTarget> targets,
+                                   int count, std::span<Entity> clones) {
+    std::vector<Archetype::Run> runs;
+    runs.reserve(targets.size());
+    for (const InstanceTarget& target : targets) runs.push_back(target.To->AllocateRun(count * target.Stride));
+    // Indices are taken copy by copy, in group order, as copying one at a time takes them.
+    Entity* clone = clones.data();
+    for (int n = 0; n < count; ++n) {
+        for (const InstanceSource& source : sources) {
+            const Archetype::Run& run = runs[size_t(source.Target)];
+            const int slot = run.First + n * targets[size_t(source.Target)].Stride + source.Offset;
+            const int32_t index = TakeIndex();
+            EntityRecord& record = _records[size_t(index)];
+            record.InChunk = run.In;
+            record.IndexInChunk = slot;
+            *clone = Entity{index, record.Version};
+            run.In->Ids[slot] = *clone++;
+        }
+    }
+    _liveCount += count * int(sources.size());
+    for (const InstanceSource& source : sources) {
+        const Archetype::Run& run = runs[size_t(source.Target)];
+        Archetype::CopyToSlots(source.Edge->Plan, *source.From, source.Index, *run.In, run.First + source.Offset, count,
+                               targets[size_t(source.Target)].Stride);
+    }
+}
+
+void EntityManager::RemapCopies(std::span<const Entity> group, std::span<const Entity> clones) {
+    for (size_t i = 0; i < group.size(); ++i) {
+        const EntityRecord& record = _records[size_t(clones[i].Index)];
         for (const Archetype::RemapColumn& column : record.InChunk->Owner->RemapColumns())
-            column.Remap(record.InChunk->Data + column.Offset + size_t(record.IndexInChunk) * column.Size, remap);
+            column.RemapToCopies(record.InChunk->Data + column.Offset + size_t(record.IndexInChunk) * column.Size, 0, 1,
+                                 group, clones.data());
+    }
+}
+
+void EntityManager::RemapRun(std::span<const Entity> group, std::span<const InstanceSource> sources,
+                             std::span<const InstanceTarget> targets, std::span<const Entity> clones) {
+    const int count = int(clones.size() / group.size());
+    for (const InstanceSource& source : sources) {
+        const EntityRecord& first = _records[size_t(clones[size_t(&source - sources.data())].Index)];
+        const size_t stride = size_t(targets[size_t(source.Target)].Stride);
+        for (const Archetype::RemapColumn& column : source.Edge->To->RemapColumns())
+            column.RemapToCopies(first.InChunk->Data + column.Offset + size_t(first.IndexInChunk) * column.Size,
+                                 stride * column.Size, count, group, clones.data());
     }
 }
 
@@ -337,18 +370,37 @@ void EntityManager::Instantiate(Entity source, int count, std::vector<Entity>& o
     // The members stay where they are while copies are made (copies only ever go into chunks with
     // room), so where they live and how they copy is worked out once for all the copies.
     std::vector<InstanceSource> sources;
+    std::vector<InstanceTarget> targets;
     sources.reserve(group.size());
     for (Entity member : group) {
         const EntityRecord& record = _records[size_t(member.Index)];
-        sources.push_back({record.InChunk, record.IndexInChunk, &InstanceEdge(record.InChunk->Owner)});
+        InstanceSource source{record.InChunk, record.IndexInChunk, &InstanceEdge(record.InChunk->Owner)};
+        auto target = std::find_if(targets.begin(), targets.end(), [&](const InstanceTarget& t) { return t.To == source.Edge->To; });
+        if (target == targets.end()) target = targets.insert(targets.end(), {source.Edge->To, 0});
+        source.Target = int(target - targets.begin());
+        source.Offset = target->Stride++;
+        sources.push_back(source);
     }
     const size_t made = group.size() * size_t(std::max(count, 0));
     if (made > _freeIndices.size()) _records.reserve(_records.size() + made - _freeIndices.size());
-    std::vector<Entity> clones(group.size());
     out.reserve(out.size() + size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) {
-        InstantiateGroup(group, sources, clones);
-        out.push_back(clones.front());
+    // Copies are made as many at a time as every target's next chunk has room for, which lands
+    // each copy in the slot, and gives it the entities, that making them one at a time would.
+    // Where a chunk's last slots cannot take a whole copy, that copy is made on its own.
+    std::vector<Entity> clones;
+    for (int done = 0; done < count;) {
+        int run = count - done;
+        for (const InstanceTarget& target : targets) run = std::min(run, target.To->RoomInNextRun() / target.Stride);
+        clones.resize(group.size() * size_t(std::max(run, 1)));
+        if (run == 0) {
+            InstantiateGroup(group, sources, clones);
+            run = 1;
+        } else {
+            InstantiateRun(sources, targets, run, clones);
+            RemapRun(group, sources, targets, clones);
+        }
+        for (size_t i = 0; i < clones.size(); i += group.size()) out.push_back(clones[i]);
+        done += run;
     }
 }
 

@@ -188,13 +188,31 @@ private:
     void FlushPending();
     Entity SingletonEntity(TypeIndex type);
     void CheckStructural(const char* operation) const;
-    // Where one member of a group being instantiated lives, and how it copies.
+    // Where one member of a group being instantiated lives, how it copies, and which of a copy's
+    // slots in its target archetype it takes (members sharing a target take consecutive slots).
     struct InstanceSource {
         Chunk* From;
         int Index;
         const Archetype::Edge* Edge;
+        int Target = 0;  // into the InstanceTargets
+        int Offset = 0;  // among the copy's slots in that target
+    };
+    // An archetype that copies of the group go to, and how many slots each copy takes in it.
+    struct InstanceTarget {
+        Archetype* To;
+        int Stride;
     };
     void InstantiateGroup(std::span<const Entity> group, std::span<const InstanceSource> sources, std::span<Entity> clones);
+    // Makes `count` copies at once, each target's slots in one run of one chunk; their entities
+    // go to `clones`, copy by copy, in group order.
+    void InstantiateRun(std::span<const InstanceSource> sources, std::span<const InstanceTarget> targets, int count,
+                        std::span<Entity> clones);
+    // Points the entity fields of one copy (`clones`, in group order) that name members of
+    // `group` at the copy's own members.
+    void RemapCopies(std::span<const Entity> group, std::span<const Entity> clones);
+    // The same for the copies of one InstantiateRun, column by column.
+    void RemapRun(std::span<const Entity> group, std::span<const InstanceSource> sources,
+                  std::span<const InstanceTarget> targets, std::span<const Entity> clones);
 
     std::vector<EntityRecord> _records;
     std::vector<int32_t> _freeIndices;
