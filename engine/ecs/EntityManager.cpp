@@ -303,13 +303,20 @@ void EntityManager::InstantiateRun(std::span<const InstanceSource> sources, std:
     std::vector<Archetype::Run> runs;
     runs.reserve(targets.size());
     for (const InstanceTarget& target : targets) runs.push_back(target.To->AllocateRun(count * target.Stride));
-    // Indices are taken copy by copy, in group order, as copying one at a time takes them.
+    // Indices are handed out copy by copy, in group order, as TakeIndex would hand them to copies
+    // made one at a time: the last freed first, then new ones; the records grow once.
+    const size_t made = clones.size();
+    const size_t reused = std::min(made, _freeIndices.size());
+    const int32_t* freed = _freeIndices.data() + _freeIndices.size();
+    const int32_t firstNew = int32_t(_records.size());
+    _records.resize(_records.size() + made - reused);
     Entity* clone = clones.data();
     for (int n = 0; n < count; ++n) {
         for (const InstanceSource& source : sources) {
             const Archetype::Run& run = runs[size_t(source.Target)];
             const int slot = run.First + n * targets[size_t(source.Target)].Stride + source.Offset;
-            const int32_t index = TakeIndex();
+            const size_t taken = size_t(clone - clones.data());
+            const int32_t index = taken < reused ? *(freed - 1 - taken) : firstNew + int32_t(taken - reused);
             EntityRecord& record = _records[size_t(index)];
             record.InChunk = run.In;
             record.IndexInChunk = slot;
@@ -317,6 +324,7 @@ void EntityManager::InstantiateRun(std::span<const InstanceSource> sources, std:
             run.In->Ids[slot] = *clone++;
         }
     }
+    _freeIndices.resize(_freeIndices.size() - reused);
     _liveCount += count * int(sources.size());
     for (const InstanceSource& source : sources) {
         const Archetype::Run& run = runs[size_t(source.Target)];

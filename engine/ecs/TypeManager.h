@@ -143,8 +143,7 @@ TypeInfo TypeManager::MakeInfo() {
             BufferHeader::CopyConstruct(dst, src, sizeof(T), InlineCapacityOf<T>());
         };
         info.CopyConstructMany = [](void* dst, size_t step, const void* src, int count) {
-            for (int n = 0; n < count; ++n)
-                BufferHeader::CopyConstruct(static_cast<std::byte*>(dst) + size_t(n) * step, src, sizeof(T), InlineCapacityOf<T>());
+            BufferHeader::CopyConstructMany(static_cast<std::byte*>(dst), step, src, count, sizeof(T), InlineCapacityOf<T>());
         };
         info.MoveConstruct = [](void* dst, void* src) {
             std::memcpy(dst, src, BufferHeader::ColumnSize(sizeof(T), InlineCapacityOf<T>()));
