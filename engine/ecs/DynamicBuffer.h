@@ -75,7 +75,7 @@ struct BufferHeader {
     static void CopyConstructMany(std::byte* dst, size_t step, const void* src, int count, size_t elementSize,
                                   int inlineCapacity) {
         const auto* from = static_cast<const BufferHeader*>(src);
-        if (from->Length <= inlineCapacity) {
+        if (from->Length <= inlineCapacity || count == 1) {
             for (int n = 0; n < count; ++n) CopyConstruct(dst + size_t(n) * step, src, elementSize, inlineCapacity);
             return;
         }
