@@ -71,16 +71,26 @@ Archetype* EntityManager::ArchetypeFor(std::span<const TypeIndex> types) {
     return _lastCreated;
 }
 
-Archetype::Edge& EntityManager::EdgeWith(Archetype* from, TypeIndex type) {
+// The edges are found inline and made out of line: a loop adding or removing one type takes
+// the first way every time but the first.
+inline Archetype::Edge& EntityManager::EdgeWith(Archetype* from, TypeIndex type) {
     if (Archetype::Edge* edge = from->AddEdges.Find(type)) return *edge;
+    return NewEdgeWith(from, type);
+}
+
+inline Archetype::Edge& EntityManager::EdgeWithout(Archetype* from, TypeIndex type) {
+    if (Archetype::Edge* edge = from->RemoveEdges.Find(type)) return *edge;
+    return NewEdgeWithout(from, type);
+}
+
+Archetype::Edge& EntityManager::NewEdgeWith(Archetype* from, TypeIndex type) {
     std::vector<TypeIndex> types = from->Types();
     types.insert(std::upper_bound(types.begin(), types.end(), type), type);
     Archetype* to = GetOrCreateArchetype(types);
     return from->AddEdges.Insert(type, {to, from->PlanMoveTo(*to)});
 }
 
-Archetype::Edge& EntityManager::EdgeWithout(Archetype* from, TypeIndex type) {
-    if (Archetype::Edge* edge = from->RemoveEdges.Find(type)) return *edge;
+Archetype::Edge& EntityManager::NewEdgeWithout(Archetype* from, TypeIndex type) {
     std::vector<TypeIndex> types = from->Types();
     types.erase(std::find(types.begin(), types.end(), type));
     Archetype* to = GetOrCreateArchetype(types);
@@ -118,9 +128,8 @@ Archetype* EntityManager::ArchetypeOf(Entity entity) const {
 
 // --- Entities -----------------------------------------------------------------------------------
 
-void EntityManager::CheckStructural(const char* operation) const {
-    if (_iterationDepth > 0)
-        throw EcsError(std::string(operation) +
+void EntityManager::FailStructural(const char* operation) {
+    throw EcsError(std::string(operation) +
                        ": structural changes are not allowed while a query iterates; record them in an "
                        "EntityCommandBuffer");
 }

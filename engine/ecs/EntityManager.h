@@ -173,6 +173,8 @@ private:
     Archetype* ArchetypeFor(std::span<const TypeIndex> types);
     Archetype::Edge& EdgeWith(Archetype* from, TypeIndex type);
     Archetype::Edge& EdgeWithout(Archetype* from, TypeIndex type);
+    Archetype::Edge& NewEdgeWith(Archetype* from, TypeIndex type);
+    Archetype::Edge& NewEdgeWithout(Archetype* from, TypeIndex type);
     Archetype::Edge& InstanceEdge(Archetype* from);
     Archetype::Edge& RemainsEdge(Archetype* from);
     int32_t TakeIndex();
@@ -187,7 +189,10 @@ private:
     void MarkDying(Entity entity, EntityRecord& record);
     void FlushPending();
     Entity SingletonEntity(TypeIndex type);
-    void CheckStructural(const char* operation) const;
+    void CheckStructural(const char* operation) const {
+        if (_iterationDepth > 0) [[unlikely]] FailStructural(operation);
+    }
+    [[noreturn]] static void FailStructural(const char* operation);
     // Where one member of a group being instantiated lives, how it copies, and which of a copy's
     // slots in its target archetype it takes (members sharing a target take consecutive slots).
     struct InstanceSource {
