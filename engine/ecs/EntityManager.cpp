@@ -18,6 +18,15 @@ uint64_t HashTypes(std::span<const TypeIndex> sortedTypes) {
     return hash;
 }
 
+// Room for `more` elements that keeps the vector's doubling: reserving exactly what one call
+// needs makes every later call of a loop (one copy or one create at a time) reallocate, and the
+// loop quadratic.
+template <class T>
+void ReserveMore(std::vector<T>& values, size_t more) {
+    const size_t needed = values.size() + more;
+    if (needed > values.capacity()) values.reserve(std::max(needed, 2 * values.capacity()));
+}
+
 // Sorted, without repeats, on the stack for the usual short lists.
 class SortedTypes {
 public:
@@ -156,8 +165,8 @@ void EntityManager::FailStructural(const char* operation) {
 }
 
 void EntityManager::CreateInArchetype(Archetype* archetype, int count, std::vector<Entity>* out) {
-    if (out) out->reserve(out->size() + size_t(std::max(count, 0)));
-    if (count > 0 && _freeIndices.empty()) _records.reserve(_records.size() + size_t(count));
+    if (out) ReserveMore(*out, size_t(std::max(count, 0)));
+    if (count > 0 && _freeIndices.empty()) ReserveMore(_records, size_t(count));
     for (int left = count; left > 0;) {
         const Archetype::Run run = archetype->AllocateRun(left);
         for (int i = 0; i < run.Count; ++i) {
@@ -252,7 +261,7 @@ void EntityManager::DestroyEntityAndRemains(Entity entity) {
 }
 
 void EntityManager::DestroyEntities(std::span<const Entity> entities) {
-    _freeIndices.reserve(_freeIndices.size() + entities.size());
+    ReserveMore(_freeIndices, entities.size());
     for (Entity e : entities) {
         if (e.Index < 0 || e.Index >= int(_records.size())) continue;
         EntityRecord& record = _records[size_t(e.Index)];
@@ -309,9 +318,11 @@ void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<co
 
 void EntityManager::InstantiateRun(std::span<const InstanceSource> sources, std::span<const InstanceTarget> targets,
                                    int count, std::span<Entity> clones) {
-    std::vector<Archetype::Run> runs;
-    runs.reserve(targets.size());
-    for (const InstanceTarget& target : targets) runs.push_back(target.To->AllocateRun(count * target.Stride));
+    // On the stack for the usual few targets.
+    Archetype::Run inlineRuns[8];
+    std::vector<Archetype::Run> heapRuns(targets.size() > std::size(inlineRuns) ? targets.size() : 0);
+    Archetype::Run* runs = heapRuns.empty() ? inlineRuns : heapRuns.data();
+    for (size_t t = 0; t < targets.size(); ++t) runs[t] = targets[t].To->AllocateRun(count * targets[t].Stride);
     // Indices are handed out copy by copy, in group order, as TakeIndex would hand them to copies
     // made one at a time: the last freed first, then new ones; the records grow once.
     const size_t made = clones.size();
@@ -322,7 +333,7 @@ void EntityManager::InstantiateRun(std::span<const InstanceSource> sources, std:
     Entity* clone = clones.data();
     for (int n = 0; n < count; ++n) {
         for (const InstanceSource& source : sources) {
-            const Archetype::Run& run = runs[size_t(source.Target)];
+            const Archetype::Run& run = runs[source.Target];
             const int slot = run.First + n * targets[size_t(source.Target)].Stride + source.Offset;
             const size_t taken = size_t(clone - clones.data());
             const int32_t index = taken < reused ? *(freed - 1 - taken) : firstNew + int32_t(taken - reused);
@@ -336,7 +347,7 @@ void EntityManager::InstantiateRun(std::span<const InstanceSource> sources, std:
     _freeIndices.resize(_freeIndices.size() - reused);
     _liveCount += count * int(sources.size());
     for (const InstanceSource& source : sources) {
-        const Archetype::Run& run = runs[size_t(source.Target)];
+        const Archetype::Run& run = runs[source.Target];
         Archetype::CopyToSlots(source.Edge->Plan, *source.From, source.Index, *run.In, run.First + source.Offset, count,
                                targets[size_t(source.Target)].Stride);
     }
@@ -387,29 +398,35 @@ void EntityManager::Instantiate(Entity source, int count, std::vector<Entity>& o
     // The members stay where they are while copies are made (copies only ever go into chunks with
     // room), so where they live and how they copy is worked out once for all the copies.
     std::vector<InstanceSource> sources;
-    std::vector<InstanceTarget> targets;
     sources.reserve(group.size());
     for (Entity member : group) {
         const EntityRecord& record = _records[size_t(member.Index)];
-        InstanceSource source{record.InChunk, record.IndexInChunk, &InstanceEdge(record.InChunk->Owner)};
+        sources.push_back({record.InChunk, record.IndexInChunk, &InstanceEdge(record.InChunk->Owner)});
+    }
+    const size_t made = group.size() * size_t(std::max(count, 0));
+    if (made > _freeIndices.size()) ReserveMore(_records, made - _freeIndices.size());
+    ReserveMore(out, size_t(std::max(count, 0)));
+    std::vector<Entity> clones(group.size());
+    if (count == 1) {
+        InstantiateGroup(group, sources, clones);
+        out.push_back(clones.front());
+        return;
+    }
+    std::vector<InstanceTarget> targets;
+    for (InstanceSource& source : sources) {
         auto target = std::find_if(targets.begin(), targets.end(), [&](const InstanceTarget& t) { return t.To == source.Edge->To; });
         if (target == targets.end()) target = targets.insert(targets.end(), {source.Edge->To, 0});
         source.Target = int(target - targets.begin());
         source.Offset = target->Stride++;
-        sources.push_back(source);
     }
-    const size_t made = group.size() * size_t(std::max(count, 0));
-    if (made > _freeIndices.size()) _records.reserve(_records.size() + made - _freeIndices.size());
-    out.reserve(out.size() + size_t(std::max(count, 0)));
     // Copies are made as many at a time as every target's next chunk has room for, which lands
     // each copy in the slot, and gives it the entities, that making them one at a time would.
-    // Where a chunk's last slots cannot take a whole copy, that copy is made on its own.
-    std::vector<Entity> clones;
+    // A copy that a chunk end would split is made on its own, as is a lone copy.
     for (int done = 0; done < count;) {
         int run = count - done;
         for (const InstanceTarget& target : targets) run = std::min(run, target.To->RoomInNextRun() / target.Stride);
         clones.resize(group.size() * size_t(std::max(run, 1)));
-        if (run == 0) {
+        if (run <= 1) {
             InstantiateGroup(group, sources, clones);
             run = 1;
         } else {
