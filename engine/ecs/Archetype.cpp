@@ -63,7 +63,7 @@ Archetype::Archetype(std::vector<TypeIndex> sortedTypes) : _types(std::move(sort
         offset += size_t(info.Size) * size_t(_chunkCapacity);
         _relocations.push_back({_columnOffsets[i], _columnOffsets[i], info.Size, NeedsMoveCalls(info) ? &info : nullptr});
         _constructions.push_back({0, _columnOffsets[i], info.Size, &info});
-        if (info.RemapEntities) _remapColumns.push_back({_columnOffsets[i], info.Size, info.RemapEntities});
+        if (info.RemapToCopies) _remapColumns.push_back({_columnOffsets[i], info.Size, info.RemapToCopies});
     }
     offset = AlignUp(offset, 16);
     _enabledOffset = uint32_t(offset);
@@ -149,6 +149,27 @@ Archetype::Run Archetype::AllocateRun(int wanted) {
 void Archetype::ConstructDefaults(Chunk& chunk, int first, int count) const {
     for (const Transfer::Column& column : _constructions)
         column.Info->DefaultConstructMany(chunk.Data + column.To + size_t(first) * column.Size, count);
+}
+
+void Archetype::CopyToSlots(const Transfer& plan, const Chunk& from, int fromIndex, Chunk& dst, int first, int count,
+                            int stride) {
+    for (const Transfer::Column& column : plan.Shared) {
+        const std::byte* source = from.Data + column.From + size_t(fromIndex) * column.Size;
+        std::byte* target = dst.Data + column.To + size_t(first) * column.Size;
+        const size_t step = size_t(stride) * column.Size;
+        if (column.Info) column.Info->CopyConstructMany(target, step, source, count);
+        else
+            for (int n = 0; n < count; ++n, target += step) Detail::CopyBytes(target, source, column.Size);
+    }
+    for (const Transfer::Bit& bit : plan.Bits) {
+        if (Detail::TestBit(from.Owner->EnabledWordsBySlot(from, bit.From), fromIndex)) continue;
+        uint64_t* words = dst.Owner->EnabledWordsBySlot(dst, bit.To);
+        for (int n = 0; n < count; ++n) Detail::WriteBit(words, first + n * stride, false);
+    }
+    for (const Transfer::Column& column : plan.Constructed) {
+        std::byte* target = dst.Data + column.To + size_t(first) * column.Size;
+        for (int n = 0; n < count; ++n, target += size_t(stride) * column.Size) Detail::ConstructValue(column, target);
+    }
 }
 
 void Archetype::DestroyValues(Chunk& chunk, int index) {

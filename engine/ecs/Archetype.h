@@ -113,6 +113,10 @@ public:
         int Count;
     };
     Run AllocateRun(int wanted);
+    // How many slots the next AllocateRun can hand out in one chunk.
+    int RoomInNextRun() const {
+        return _withRoom.empty() ? _chunkCapacity : _withRoom.back()->Capacity - _withRoom.back()->Count;
+    }
     // Default-constructs every value of the slots [first, first + count) of the chunk.
     void ConstructDefaults(Chunk& chunk, int first, int count) const;
     // Destroys the values in a slot (buffers' heap storage, managed objects).
@@ -133,11 +137,14 @@ public:
     // Carries out a plan made by PlanMoveTo / PlanCopyTo towards the archetype of `dst`.
     static inline void Move(const Transfer& plan, Chunk& from, int fromIndex, Chunk& dst, int dstIndex);
     static inline void Copy(const Transfer& plan, const Chunk& from, int fromIndex, Chunk& dst, int dstIndex);
+    // Copy for many copies of one slot at once: into the `count` slots of `dst` that start at
+    // `first` and lie `stride` apart, column by column.
+    static void CopyToSlots(const Transfer& plan, const Chunk& from, int fromIndex, Chunk& dst, int first, int count, int stride);
 
     // Columns whose values hold entities, for remapping copies.
     struct RemapColumn {
         uint32_t Offset, Size;
-        void (*Remap)(void* value, const EntityRemap& remap);
+        decltype(TypeInfo::RemapToCopies) RemapToCopies;
     };
     const std::vector<RemapColumn>& RemapColumns() const { return _remapColumns; }
 

@@ -2,18 +2,43 @@
 // inline capacity the elements live inside the chunk; growing past it moves them to the heap.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <span>
 #include <stdexcept>
 
 namespace Velmora::Ecs {
 
+// Heap storage shared by the buffers of many copies made at once, so that copying a buffer that
+// has outgrown its inline storage does not cost an allocation per copy. Each copy's elements are
+// a slice of the block, preceded by a pointer to it; the block is freed when its last slice is
+// released, from whichever thread (buffers grow inside jobs).
+struct SharedBufferBlock {
+    static constexpr size_t PrefixSize = 16;  // before the block's first slice and before each slice's elements
+    // Slices per block, which bounds what one long-lived copy keeps allocated.
+    static constexpr int MaxSlices = 256;
+
+    std::atomic<int64_t> Slices;
+
+    static void Release(std::byte* elements) {
+        SharedBufferBlock* block;
+        std::memcpy(&block, elements - PrefixSize, sizeof(block));
+        if (block->Slices.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            block->~SharedBufferBlock();
+            std::free(block);
+        }
+    }
+};
+
 // Header at the start of a buffer column entry; inline element storage follows it. Heap is null
-// while the elements are inline, which keeps the entry relocatable with memcpy.
+// while the elements are inline, which keeps the entry relocatable with memcpy. Its lowest bit
+// is set when the elements are a slice of a SharedBufferBlock (heap storage is 16-aligned).
 struct BufferHeader {
     static constexpr size_t InlineAlignment = 16;
 
@@ -26,8 +51,8 @@ struct BufferHeader {
         return (HeaderSize() + elementSize * size_t(inlineCapacity) + InlineAlignment - 1) & ~(InlineAlignment - 1);
     }
 
-    std::byte* Data() { return Heap ? Heap : reinterpret_cast<std::byte*>(this) + HeaderSize(); }
-    const std::byte* Data() const { return Heap ? Heap : reinterpret_cast<const std::byte*>(this) + HeaderSize(); }
+    std::byte* Data() { return Heap ? HeapElements(Heap) : reinterpret_cast<std::byte*>(this) + HeaderSize(); }
+    const std::byte* Data() const { return Heap ? HeapElements(Heap) : reinterpret_cast<const std::byte*>(this) + HeaderSize(); }
 
     static void Construct(void* dst, int inlineCapacity) {
         auto* header = static_cast<BufferHeader*>(dst);
@@ -45,29 +70,72 @@ struct BufferHeader {
         to->Length = from->Length;
     }
 
+    // `count` copies of the buffer at `src`, `step` bytes apart from `dst`, each as CopyConstruct
+    // makes it (the same length and capacity); heap elements go into shared blocks.
+    static void CopyConstructMany(std::byte* dst, size_t step, const void* src, int count, size_t elementSize,
+                                  int inlineCapacity) {
+        const auto* from = static_cast<const BufferHeader*>(src);
+        if (from->Length <= inlineCapacity || count == 1) {
+            for (int n = 0; n < count; ++n) CopyConstruct(dst + size_t(n) * step, src, elementSize, inlineCapacity);
+            return;
+        }
+        const int capacity = GrownCapacity(inlineCapacity, from->Length);
+        const size_t bytes = elementSize * size_t(from->Length);
+        const size_t sliceBytes = SharedBufferBlock::PrefixSize + RoundUp(elementSize * size_t(capacity));
+        for (int first = 0; first < count; first += SharedBufferBlock::MaxSlices) {
+            const int slices = std::min(count - first, SharedBufferBlock::MaxSlices);
+            auto* block = static_cast<std::byte*>(Allocate(SharedBufferBlock::PrefixSize + sliceBytes * size_t(slices)));
+            auto* shared = new (block) SharedBufferBlock{slices};
+            std::byte* slice = block + SharedBufferBlock::PrefixSize;
+            for (int n = first; n < first + slices; ++n, slice += sliceBytes) {
+                std::memcpy(slice, &shared, sizeof(shared));
+                std::byte* elements = slice + SharedBufferBlock::PrefixSize;
+                std::memcpy(elements, from->Data(), bytes);
+                auto* to = reinterpret_cast<BufferHeader*>(dst + size_t(n) * step);
+                to->Heap = reinterpret_cast<std::byte*>(reinterpret_cast<uintptr_t>(elements) | SliceBit);
+                to->Length = from->Length;
+                to->Capacity = capacity;
+            }
+        }
+    }
+
     static void Free(void* value) {
         auto* header = static_cast<BufferHeader*>(value);
-        std::free(header->Heap);
+        ReleaseHeap(header->Heap);
         header->Heap = nullptr;
         header->Length = 0;
     }
 
     void Reserve(int capacity, size_t elementSize) {
         if (capacity <= Capacity) return;
-        int grown = Capacity > 0 ? Capacity * 2 : 8;
-        if (grown < capacity) grown = capacity;
-        // malloc already aligns for every fundamental type, which covers the inline alignment.
-        auto* heap = static_cast<std::byte*>(alignof(std::max_align_t) >= InlineAlignment
-                                                 ? std::malloc(RoundUp(elementSize * size_t(grown)))
-                                                 : std::aligned_alloc(InlineAlignment, RoundUp(elementSize * size_t(grown))));
-        if (!heap) throw std::bad_alloc();
+        const int grown = GrownCapacity(Capacity, capacity);
+        auto* heap = static_cast<std::byte*>(Allocate(RoundUp(elementSize * size_t(grown))));
         if (Length > 0) std::memcpy(heap, Data(), elementSize * size_t(Length));
-        std::free(Heap);
+        ReleaseHeap(Heap);
         Heap = heap;
         Capacity = grown;
     }
 
 private:
+    static constexpr uintptr_t SliceBit = 1;
+
+    static std::byte* HeapElements(std::byte* heap) {
+        return reinterpret_cast<std::byte*>(reinterpret_cast<uintptr_t>(heap) & ~SliceBit);
+    }
+    static void ReleaseHeap(std::byte* heap) {
+        if (reinterpret_cast<uintptr_t>(heap) & SliceBit) SharedBufferBlock::Release(HeapElements(heap));
+        else std::free(heap);
+    }
+    static int GrownCapacity(int current, int wanted) {
+        const int grown = current > 0 ? current * 2 : 8;
+        return grown < wanted ? wanted : grown;
+    }
+    static void* Allocate(size_t bytes) {
+        // malloc already aligns for every fundamental type, which covers the inline alignment.
+        void* memory = alignof(std::max_align_t) >= InlineAlignment ? std::malloc(bytes) : std::aligned_alloc(InlineAlignment, bytes);
+        if (!memory) throw std::bad_alloc();
+        return memory;
+    }
     static size_t RoundUp(size_t bytes) {
         const size_t rounded = (bytes + InlineAlignment - 1) & ~(InlineAlignment - 1);
         return rounded == 0 ? InlineAlignment : rounded;

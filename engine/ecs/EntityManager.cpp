@@ -18,6 +18,15 @@ uint64_t HashTypes(std::span<const TypeIndex> sortedTypes) {
     return hash;
 }
 
+// Room for `more` elements that keeps the vector's doubling: reserving exactly what one call
+// needs makes every later call of a loop (one copy or one create at a time) reallocate, and the
+// loop quadratic.
+template <class T>
+void ReserveMore(std::vector<T>& values, size_t more) {
+    const size_t needed = values.size() + more;
+    if (needed > values.capacity()) values.reserve(std::max(needed, 2 * values.capacity()));
+}
+
 // Sorted, without repeats, on the stack for the usual short lists.
 class SortedTypes {
 public:
@@ -71,16 +80,26 @@ Archetype* EntityManager::ArchetypeFor(std::span<const TypeIndex> types) {
     return _lastCreated;
 }
 
-Archetype::Edge& EntityManager::EdgeWith(Archetype* from, TypeIndex type) {
+// The edges are found inline and made out of line: a loop adding or removing one type takes
+// the first way every time but the first.
+inline Archetype::Edge& EntityManager::EdgeWith(Archetype* from, TypeIndex type) {
     if (Archetype::Edge* edge = from->AddEdges.Find(type)) return *edge;
+    return NewEdgeWith(from, type);
+}
+
+inline Archetype::Edge& EntityManager::EdgeWithout(Archetype* from, TypeIndex type) {
+    if (Archetype::Edge* edge = from->RemoveEdges.Find(type)) return *edge;
+    return NewEdgeWithout(from, type);
+}
+
+Archetype::Edge& EntityManager::NewEdgeWith(Archetype* from, TypeIndex type) {
     std::vector<TypeIndex> types = from->Types();
     types.insert(std::upper_bound(types.begin(), types.end(), type), type);
     Archetype* to = GetOrCreateArchetype(types);
     return from->AddEdges.Insert(type, {to, from->PlanMoveTo(*to)});
 }
 
-Archetype::Edge& EntityManager::EdgeWithout(Archetype* from, TypeIndex type) {
-    if (Archetype::Edge* edge = from->RemoveEdges.Find(type)) return *edge;
+Archetype::Edge& EntityManager::NewEdgeWithout(Archetype* from, TypeIndex type) {
     std::vector<TypeIndex> types = from->Types();
     types.erase(std::find(types.begin(), types.end(), type));
     Archetype* to = GetOrCreateArchetype(types);
@@ -118,9 +137,8 @@ Archetype* EntityManager::ArchetypeOf(Entity entity) const {
 
 // --- Entities -----------------------------------------------------------------------------------
 
-void EntityManager::CheckStructural(const char* operation) const {
-    if (_iterationDepth > 0)
-        throw EcsError(std::string(operation) +
+void EntityManager::FailStructural(const char* operation) {
+    throw EcsError(std::string(operation) +
                        ": structural changes are not allowed while a query iterates; record them in an "
                        "EntityCommandBuffer");
 }
@@ -147,8 +165,8 @@ void EntityManager::CheckStructural(const char* operation) const {
 }
 
 void EntityManager::CreateInArchetype(Archetype* archetype, int count, std::vector<Entity>* out) {
-    if (out) out->reserve(out->size() + size_t(std::max(count, 0)));
-    if (count > 0 && _freeIndices.empty()) _records.reserve(_records.size() + size_t(count));
+    if (out) ReserveMore(*out, size_t(std::max(count, 0)));
+    if (count > 0 && _freeIndices.empty()) ReserveMore(_records, size_t(count));
     for (int left = count; left > 0;) {
         const Archetype::Run run = archetype->AllocateRun(left);
         for (int i = 0; i < run.Count; ++i) {
@@ -243,7 +261,7 @@ void EntityManager::DestroyEntityAndRemains(Entity entity) {
 }
 
 void EntityManager::DestroyEntities(std::span<const Entity> entities) {
-    _freeIndices.reserve(_freeIndices.size() + entities.size());
+    ReserveMore(_freeIndices, entities.size());
     for (Entity e : entities) {
         if (e.Index < 0 || e.Index >= int(_records.size())) continue;
         EntityRecord& record = _records[size_t(e.Index)];
@@ -295,21 +313,64 @@ void EntityManager::InstantiateGroup(std::span<const Entity> group, std::span<co
         const EntityRecord& to = _records[size_t(clones[i].Index)];
         Archetype::Copy(sources[i].Edge->Plan, *sources[i].From, sources[i].Index, *to.InChunk, to.IndexInChunk);
     }
-    struct GroupMap {
-        std::span<const Entity> From;
-        std::span<Entity> To;
-    } groupMap{group, clones};
-    const EntityRemap remap{[](const void* context, Entity e) {
-                                const auto* map = static_cast<const GroupMap*>(context);
-                                for (size_t i = 0; i < map->From.size(); ++i)
-                                    if (map->From[i] == e) return map->To[i];
-                                return e;
-                            },
-                            &groupMap};
-    for (Entity clone : clones) {
-        const EntityRecord& record = _records[size_t(clone.Index)];
+    RemapCopies(group, clones);
+}
+
+void EntityManager::InstantiateRun(std::span<const InstanceSource> sources, std::span<const InstanceTarget> targets,
+                                   int count, std::span<Entity> clones) {
+    // On the stack for the usual few targets.
+    Archetype::Run inlineRuns[8];
+    std::vector<Archetype::Run> heapRuns(targets.size() > std::size(inlineRuns) ? targets.size() : 0);
+    Archetype::Run* runs = heapRuns.empty() ? inlineRuns : heapRuns.data();
+    for (size_t t = 0; t < targets.size(); ++t) runs[t] = targets[t].To->AllocateRun(count * targets[t].Stride);
+    // Indices are handed out copy by copy, in group order, as TakeIndex would hand them to copies
+    // made one at a time: the last freed first, then new ones; the records grow once.
+    const size_t made = clones.size();
+    const size_t reused = std::min(made, _freeIndices.size());
+    const int32_t* freed = _freeIndices.data() + _freeIndices.size();
+    const int32_t firstNew = int32_t(_records.size());
+    _records.resize(_records.size() + made - reused);
+    Entity* clone = clones.data();
+    for (int n = 0; n < count; ++n) {
+        for (const InstanceSource& source : sources) {
+            const Archetype::Run& run = runs[source.Target];
+            const int slot = run.First + n * targets[size_t(source.Target)].Stride + source.Offset;
+            const size_t taken = size_t(clone - clones.data());
+            const int32_t index = taken < reused ? *(freed - 1 - taken) : firstNew + int32_t(taken - reused);
+            EntityRecord& record = _records[size_t(index)];
+            record.InChunk = run.In;
+            record.IndexInChunk = slot;
+            *clone = Entity{index, record.Version};
+            run.In->Ids[slot] = *clone++;
+        }
+    }
+    _freeIndices.resize(_freeIndices.size() - reused);
+    _liveCount += count * int(sources.size());
+    for (const InstanceSource& source : sources) {
+        const Archetype::Run& run = runs[source.Target];
+        Archetype::CopyToSlots(source.Edge->Plan, *source.From, source.Index, *run.In, run.First + source.Offset, count,
+                               targets[size_t(source.Target)].Stride);
+    }
+}
+
+void EntityManager::RemapCopies(std::span<const Entity> group, std::span<const Entity> clones) {
+    for (size_t i = 0; i < group.size(); ++i) {
+        const EntityRecord& record = _records[size_t(clones[i].Index)];
         for (const Archetype::RemapColumn& column : record.InChunk->Owner->RemapColumns())
-            column.Remap(record.InChunk->Data + column.Offset + size_t(record.IndexInChunk) * column.Size, remap);
+            column.RemapToCopies(record.InChunk->Data + column.Offset + size_t(record.IndexInChunk) * column.Size, 0, 1,
+                                 group, clones.data());
+    }
+}
+
+void EntityManager::RemapRun(std::span<const Entity> group, std::span<const InstanceSource> sources,
+                             std::span<const InstanceTarget> targets, std::span<const Entity> clones) {
+    const int count = int(clones.size() / group.size());
+    for (const InstanceSource& source : sources) {
+        const EntityRecord& first = _records[size_t(clones[size_t(&source - sources.data())].Index)];
+        const size_t stride = size_t(targets[size_t(source.Target)].Stride);
+        for (const Archetype::RemapColumn& column : source.Edge->To->RemapColumns())
+            column.RemapToCopies(first.InChunk->Data + column.Offset + size_t(first.IndexInChunk) * column.Size,
+                                 stride * column.Size, count, group, clones.data());
     }
 }
 
@@ -343,12 +404,37 @@ void EntityManager::Instantiate(Entity source, int count, std::vector<Entity>& o
         sources.push_back({record.InChunk, record.IndexInChunk, &InstanceEdge(record.InChunk->Owner)});
     }
     const size_t made = group.size() * size_t(std::max(count, 0));
-    if (made > _freeIndices.size()) _records.reserve(_records.size() + made - _freeIndices.size());
+    if (made > _freeIndices.size()) ReserveMore(_records, made - _freeIndices.size());
+    ReserveMore(out, size_t(std::max(count, 0)));
     std::vector<Entity> clones(group.size());
-    out.reserve(out.size() + size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) {
+    if (count == 1) {
         InstantiateGroup(group, sources, clones);
         out.push_back(clones.front());
+        return;
+    }
+    std::vector<InstanceTarget> targets;
+    for (InstanceSource& source : sources) {
+        auto target = std::find_if(targets.begin(), targets.end(), [&](const InstanceTarget& t) { return t.To == source.Edge->To; });
+        if (target == targets.end()) target = targets.insert(targets.end(), {source.Edge->To, 0});
+        source.Target = int(target - targets.begin());
+        source.Offset = target->Stride++;
+    }
+    // Copies are made as many at a time as every target's next chunk has room for, which lands
+    // each copy in the slot, and gives it the entities, that making them one at a time would.
+    // A copy that a chunk end would split is made on its own, as is a lone copy.
+    for (int done = 0; done < count;) {
+        int run = count - done;
+        for (const InstanceTarget& target : targets) run = std::min(run, target.To->RoomInNextRun() / target.Stride);
+        clones.resize(group.size() * size_t(std::max(run, 1)));
+        if (run <= 1) {
+            InstantiateGroup(group, sources, clones);
+            run = 1;
+        } else {
+            InstantiateRun(sources, targets, run, clones);
+            RemapRun(group, sources, targets, clones);
+        }
+        for (size_t i = 0; i < clones.size(); i += group.size()) out.push_back(clones[i]);
+        done += run;
     }
 }
 

@@ -176,6 +176,8 @@ private:
     Archetype* ArchetypeFor(std::span<const TypeIndex> types);
     Archetype::Edge& EdgeWith(Archetype* from, TypeIndex type);
     Archetype::Edge& EdgeWithout(Archetype* from, TypeIndex type);
+    Archetype::Edge& NewEdgeWith(Archetype* from, TypeIndex type);
+    Archetype::Edge& NewEdgeWithout(Archetype* from, TypeIndex type);
     Archetype::Edge& InstanceEdge(Archetype* from);
     Archetype::Edge& RemainsEdge(Archetype* from);
     int32_t TakeIndex();
@@ -190,14 +192,35 @@ private:
     void MarkDying(Entity entity, EntityRecord& record);
     void FlushPending();
     Entity SingletonEntity(TypeIndex type);
-    void CheckStructural(const char* operation) const;
-    // Where one member of a group being instantiated lives, and how it copies.
+    void CheckStructural(const char* operation) const {
+        if (_iterationDepth > 0) [[unlikely]] FailStructural(operation);
+    }
+    [[noreturn]] static void FailStructural(const char* operation);
+    // Where one member of a group being instantiated lives, how it copies, and which of a copy's
+    // slots in its target archetype it takes (members sharing a target take consecutive slots).
     struct InstanceSource {
         Chunk* From;
         int Index;
         const Archetype::Edge* Edge;
+        int Target = 0;  // into the InstanceTargets
+        int Offset = 0;  // among the copy's slots in that target
+    };
+    // An archetype that copies of the group go to, and how many slots each copy takes in it.
+    struct InstanceTarget {
+        Archetype* To;
+        int Stride;
     };
     void InstantiateGroup(std::span<const Entity> group, std::span<const InstanceSource> sources, std::span<Entity> clones);
+    // Makes `count` copies at once, each target's slots in one run of one chunk; their entities
+    // go to `clones`, copy by copy, in group order.
+    void InstantiateRun(std::span<const InstanceSource> sources, std::span<const InstanceTarget> targets, int count,
+                        std::span<Entity> clones);
+    // Points the entity fields of one copy (`clones`, in group order) that name members of
+    // `group` at the copy's own members.
+    void RemapCopies(std::span<const Entity> group, std::span<const Entity> clones);
+    // The same for the copies of one InstantiateRun, column by column.
+    void RemapRun(std::span<const Entity> group, std::span<const InstanceSource> sources,
+                  std::span<const InstanceTarget> targets, std::span<const Entity> clones);
 
     std::vector<EntityRecord> _records;
     std::vector<int32_t> _freeIndices;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <span>
 #include <string>
 #include <typeinfo>
 
@@ -47,10 +48,17 @@ struct TypeInfo {
     const std::byte* DefaultValue = nullptr;
     // Null for trivially copyable values (a memcpy is enough).
     void (*CopyConstruct)(void* dst, const void* src) = nullptr;
+    // Copy-constructs `count` copies of one value, `step` bytes apart from `dst` (for instantiating
+    // many copies at once); null with CopyConstruct.
+    void (*CopyConstructMany)(void* dst, size_t step, const void* src, int count) = nullptr;
     void (*MoveConstruct)(void* dst, void* src) = nullptr;
     void (*Destroy)(void* value) = nullptr;
     // Null when the type holds no entity references.
     void (*RemapEntities)(void* value, const EntityRemap& remap) = nullptr;
+    // For instantiating: points the entity fields of `count` values, `step` bytes apart, that name
+    // a member of `group` at the same member of the value's own copy (copy n's members are
+    // copies[n * group.size()] onwards). Null with RemapEntities.
+    void (*RemapToCopies)(void* first, size_t step, int count, std::span<const Entity> group, const Entity* copies) = nullptr;
 
     bool IsTag() const { return Size == 0; }
     bool IsTrivial() const { return CopyConstruct == nullptr; }
@@ -84,6 +92,33 @@ TypeIndex TypeOf() {
     return TypeManager::GetTypeIndex<std::remove_cvref_t<T>>();
 }
 
+namespace Detail {
+
+// The search inlined into each type's visit: a per-field call through EntityRemap costs more than
+// the few comparisons of a template's group.
+template <class T>
+void RemapToCopies(void* first, size_t step, int count, std::span<const Entity> group, const Entity* copies) {
+    for (int n = 0; n < count; ++n, copies += group.size()) {
+        const auto remap = [&](Entity& e) {
+            for (size_t i = 0; i < group.size(); ++i)
+                if (group[i] == e) {
+                    e = copies[i];
+                    return;
+                }
+        };
+        void* value = static_cast<std::byte*>(first) + size_t(n) * step;
+        if constexpr (BufferElement<T>) {
+            auto* header = static_cast<BufferHeader*>(value);
+            T* elements = reinterpret_cast<T*>(header->Data());
+            for (int i = 0; i < header->Length; ++i) elements[i].VisitEntities(remap);
+        } else {
+            static_cast<T*>(value)->VisitEntities(remap);
+        }
+    }
+}
+
+}  // namespace Detail
+
 template <Component T>
 TypeInfo TypeManager::MakeInfo() {
     TypeInfo info;
@@ -107,6 +142,9 @@ TypeInfo TypeManager::MakeInfo() {
         info.CopyConstruct = [](void* dst, const void* src) {
             BufferHeader::CopyConstruct(dst, src, sizeof(T), InlineCapacityOf<T>());
         };
+        info.CopyConstructMany = [](void* dst, size_t step, const void* src, int count) {
+            BufferHeader::CopyConstructMany(static_cast<std::byte*>(dst), step, src, count, sizeof(T), InlineCapacityOf<T>());
+        };
         info.MoveConstruct = [](void* dst, void* src) {
             std::memcpy(dst, src, BufferHeader::ColumnSize(sizeof(T), InlineCapacityOf<T>()));
             BufferHeader::Construct(src, InlineCapacityOf<T>());
@@ -118,6 +156,7 @@ TypeInfo TypeManager::MakeInfo() {
                 T* elements = reinterpret_cast<T*>(header->Data());
                 for (int i = 0; i < header->Length; ++i) elements[i].VisitEntities([&](Entity& e) { e = remap(e); });
             };
+            info.RemapToCopies = &Detail::RemapToCopies<T>;
         }
     } else {
         if constexpr (ValueComponent<T>) {
@@ -139,6 +178,9 @@ TypeInfo TypeManager::MakeInfo() {
         };
         if constexpr (!std::is_trivially_copyable_v<T>) {
             info.CopyConstruct = [](void* dst, const void* src) { new (dst) T(*static_cast<const T*>(src)); };
+            info.CopyConstructMany = [](void* dst, size_t step, const void* src, int count) {
+                for (int n = 0; n < count; ++n) new (static_cast<std::byte*>(dst) + size_t(n) * step) T(*static_cast<const T*>(src));
+            };
             info.MoveConstruct = [](void* dst, void* src) { new (dst) T(std::move(*static_cast<T*>(src))); };
             info.Destroy = [](void* value) { static_cast<T*>(value)->~T(); };
         }
@@ -146,6 +188,7 @@ TypeInfo TypeManager::MakeInfo() {
             info.RemapEntities = [](void* value, const EntityRemap& remap) {
                 static_cast<T*>(value)->VisitEntities([&](Entity& e) { e = remap(e); });
             };
+            info.RemapToCopies = &Detail::RemapToCopies<T>;
         }
     }
     return info;

@@ -116,6 +116,38 @@ TEST(Buffers, ACopyIsDeep) {
     }
 }
 
+// Copies made many at once keep their heap elements in blocks shared between copies; each copy
+// must still own its elements as a copy made on its own does.
+TEST(Buffers, CopiesMadeAtOnceOwnTheirElements) {
+    EntityManager em;
+    const Entity source = em.CreateEntity<Position>();
+    Fill(em.AddBuffer<Hit>(source), 0, 7);
+    const Entity single = em.Instantiate(source);
+    std::vector<Entity> copies;
+    em.Instantiate(source, 600, copies);  // more copies than one shared block holds
+
+    for (Entity copy : copies) {
+        ASSERT_EQ(Amounts(em.GetBuffer<Hit>(copy)), Range(0, 7));
+        ASSERT_EQ(em.GetBuffer<Hit>(copy).Capacity(), em.GetBuffer<Hit>(single).Capacity());
+    }
+    Fill(em.GetBuffer<Hit>(copies[0]), 7, 20);  // outgrows its slice
+    em.GetBuffer<Hit>(copies[1])[6].Amount = 99;
+    em.GetBuffer<Hit>(copies[2]).Clear();
+    em.GetBuffer<Hit>(copies[2]).Add(Hit(5));
+    em.RemoveComponent<Position>(copies[3]);  // moves the buffer to another archetype
+    std::vector<Entity> dying;
+    for (size_t i = 4; i < copies.size(); i += 3) dying.push_back(copies[i]);
+    em.DestroyEntities(dying);
+
+    EXPECT_EQ(Amounts(em.GetBuffer<Hit>(copies[0])), Range(0, 27));
+    EXPECT_EQ(em.GetBuffer<Hit>(copies[1])[6].Amount, 99);
+    EXPECT_EQ(Amounts(em.GetBuffer<Hit>(copies[2])), std::vector{5});
+    EXPECT_EQ(Amounts(em.GetBuffer<Hit>(copies[3])), Range(0, 7));
+    for (size_t i = 5; i < copies.size(); ++i)
+        if ((i - 4) % 3 != 0) ASSERT_EQ(Amounts(em.GetBuffer<Hit>(copies[i])), Range(0, 7)) << i;
+    EXPECT_EQ(Amounts(em.GetBuffer<Hit>(source)), Range(0, 7));
+}
+
 TEST(Buffers, IterationHandsOutEachEntitysOwnBuffer) {
     EntityManager em;
     std::vector<Entity> entities;

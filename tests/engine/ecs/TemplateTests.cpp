@@ -138,6 +138,64 @@ TEST(Instantiate, ManyCopiesAreSeparateGroups) {
     EXPECT_EQ(t.em.EntityCount(), 4 + 15);
 }
 
+// Many copies at once are made in runs; they must land where, and as which entities, copies
+// made one at a time would, whether or not chunk ends split a copy and freed indices are reused.
+TEST(Instantiate, ManyAtOnceMatchOneAtATime) {
+    struct Case {
+        const char* Name;
+        int Copies;
+        int FreedIndices;    // destroyed before copying, so their indices are reused first
+        int PlainTargets;    // entities already in the two-member target archetype: 1 leaves odd room
+    };
+    const Case cases[] = {
+        {"one copy", 1, 0, 0},
+        {"a chunk's worth and more", 5000, 0, 0},
+        {"a chunk end splitting a copy", 5000, 0, 1},
+        {"freed indices reused", 300, 7, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // A fourth member, pointing at the child, shares the child's archetype.
+        auto make = [&](LinkedTemplate& t) {
+            const Entity extra = t.em.CreateEntity<TemplateTag, Target>();
+            t.em.SetComponentData(extra, Target(t.child));
+            t.em.GetBuffer<LinkedEntityGroup>(t.root).Add(LinkedEntityGroup{{}, extra});
+            t.em.SetComponentEnabled<Health>(t.sibling, false);
+            for (int i = 0; i < c.PlainTargets; ++i) t.em.CreateEntity<Target>();
+            std::vector<Entity> scratch;
+            t.em.CreateEntities(std::vector{TypeOf<Velocity>()}, c.FreedIndices, &scratch);
+            t.em.DestroyEntities(scratch);
+        };
+        LinkedTemplate many, single;
+        make(many);
+        make(single);
+        std::vector<Entity> manyRoots, singleRoots;
+        many.em.Instantiate(many.root, c.Copies, manyRoots);
+        for (int i = 0; i < c.Copies; ++i) singleRoots.push_back(single.em.Instantiate(single.root));
+
+        ASSERT_EQ(manyRoots, singleRoots);
+        const std::vector<Entity> group = many.Group(manyRoots.back());
+        ASSERT_EQ(group.size(), 4u);
+        for (Entity member : group) EXPECT_EQ(ChunkContents(many.em, member), ChunkContents(single.em, member));
+        for (Entity rootCopy : manyRoots) {
+            const std::vector<Entity> members = many.Group(rootCopy);
+            ASSERT_EQ(members, single.Group(rootCopy));
+            EXPECT_EQ(many.TargetOf(rootCopy), rootCopy);
+            EXPECT_EQ(many.TargetOf(members[0]), members[2]);
+            EXPECT_EQ(many.TargetOf(members[2]), many.outsider);
+            EXPECT_EQ(many.TargetOf(members[3]), members[0]);
+            EXPECT_FALSE(many.em.IsComponentEnabled<Health>(members[2]));
+            EXPECT_EQ(many.em.GetComponentData<Health>(members[2]).Value, 9);
+            const auto targets = many.em.GetBuffer<TargetElement>(rootCopy);
+            ASSERT_EQ(targets.Length(), 3);
+            EXPECT_EQ(targets[0].Value, members[0]);
+            EXPECT_EQ(targets[1].Value, many.outsider);
+            EXPECT_EQ(targets[2].Value, members[2]);
+            if (HasFailure()) return;
+        }
+    }
+}
+
 TEST(Instantiate, AnEntityWithoutAGroupRemapsReferencesToItself) {
     EntityManager em;
     const Entity other = em.CreateEntity();
