@@ -143,8 +143,11 @@ TEST(Buffers, CopiesMadeAtOnceOwnTheirElements) {
     EXPECT_EQ(em.GetBuffer<Hit>(copies[1])[6].Amount, 99);
     EXPECT_EQ(Amounts(em.GetBuffer<Hit>(copies[2])), std::vector{5});
     EXPECT_EQ(Amounts(em.GetBuffer<Hit>(copies[3])), Range(0, 7));
-    for (size_t i = 5; i < copies.size(); ++i)
-        if ((i - 4) % 3 != 0) ASSERT_EQ(Amounts(em.GetBuffer<Hit>(copies[i])), Range(0, 7)) << i;
+    for (size_t i = 5; i < copies.size(); ++i) {
+        if ((i - 4) % 3 != 0) {
+            ASSERT_EQ(Amounts(em.GetBuffer<Hit>(copies[i])), Range(0, 7)) << i;
+        }
+    }
     EXPECT_EQ(Amounts(em.GetBuffer<Hit>(source)), Range(0, 7));
 }
 
