@@ -241,4 +241,3 @@ const bool registered = [] {
 }  // namespace
 }  // namespace Velmora::Bench
 
-BENCHMARK_MAIN();
