@@ -49,10 +49,10 @@ Ecs::Entity BakingContext::GetTemplateEntity(const std::string& path, TransformU
 
 // --- SceneBaker ---------------------------------------------------------------------------------------
 
-SceneBaker::SceneBaker(Ecs::EntityManager& manager) : _manager(manager) {
-    _seeds = [engine = std::mt19937(std::random_device{}())]() mutable {
-        return std::uniform_int_distribution<uint32_t>(0, 0x7FFFFFFEu)(engine);
-    };
+SceneBaker::SceneBaker(Ecs::EntityManager& manager) : _manager(manager), _seeds(SeedsFrom(std::random_device{}())) {}
+
+SceneBaker::SeedSource SceneBaker::SeedsFrom(uint32_t seed) {
+    return [engine = std::mt19937(seed)]() mutable { return std::uniform_int_distribution<uint32_t>(0, 0x7FFFFFFEu)(engine); };
 }
 
 void SceneBaker::Attach(SceneRuntime& runtime) {

@@ -33,6 +33,8 @@ public:
     // different on every bake. Tests put a fixed sequence here.
     using SeedSource = std::function<uint32_t()>;
     void SetSeedSource(SeedSource source) { _seeds = std::move(source); }
+    // A source whose sequence is fixed by `seed`, in the same range.
+    static SeedSource SeedsFrom(uint32_t seed);
     uint32_t NextSeed() { return _seeds(); }
     // Bakes on every scene load and removes on every unload of the runtime's scenes.
     void Attach(SceneRuntime& runtime);

@@ -1,6 +1,5 @@
 #include "game/app/GameSession.h"
 
-#include <random>
 #include <stdexcept>
 
 #include "engine/core/Delegate.h"
@@ -59,10 +58,7 @@ void GameSession::UseSeed(uint32_t seed) {
     // Scene scripts draw from the shared generator (limb ids, skill offers); the baker feeds the
     // entity world's seeds.
     Helpers::MonoExtensions::Reseed(seed);
-    // The same range the baker's own source draws from.
-    Baker.SetSeedSource([engine = std::mt19937(seed)]() mutable {
-        return std::uniform_int_distribution<uint32_t>(0, 0x7FFFFFFEu)(engine);
-    });
+    Baker.SetSeedSource(Scenes::SceneBaker::SeedsFrom(seed));
 }
 
 }  // namespace Velmora

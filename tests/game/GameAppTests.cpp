@@ -93,6 +93,9 @@ std::vector<std::string> RunHeadless(const std::string& scene, int frames, const
     options.Scene = scene;
     options.Screenshot = screenshot;
     options.InputScript = inputScript;
+    // Seeded, so each test plays the same fight on every run: a lucky or unlucky draw (how soon
+    // the limbs level the player, how long it lives) never decides whether a test passes.
+    options.Seed = 11;
     return RunLogged(options, expectedExit);
 }
 

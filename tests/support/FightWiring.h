@@ -1,6 +1,7 @@
 // Wires a test's own world, baker and scene runtime the way the game's session does: the game's
 // whole system list in the world, scenes built from their files, templates baked through the
-// baker. Call after RegisterGameTypes and before a scene loads.
+// baker, and every draw seeded (the baker's and the scene scripts' shared generator) so a test's
+// fight is the same on every run. Call after RegisterGameTypes and before a scene loads.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/GameSystems.h"
+#include "game/core/helpers/MonoExtensions.h"
 
 namespace Velmora::Tests {
 
@@ -24,6 +26,9 @@ inline void WireFight(Ecs::World& world, Scenes::SceneBaker& baker, Scenes::Scen
         return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
     });
     baker.Attach(scenes);
+    constexpr uint32_t FightSeed = 11;
+    baker.SetSeedSource(Scenes::SceneBaker::SeedsFrom(FightSeed));
+    Helpers::MonoExtensions::Reseed(FightSeed);
 }
 
 }  // namespace Velmora::Tests
