@@ -4,18 +4,15 @@
 
 #include "engine/ecs/TransformComponents.h"
 #include "engine/ecs/World.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneBaker.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneRuntime.h"
-#include "engine/scene/TemplateRef.h"
 #include "game/FightReport.h"
-#include "game/GameSystems.h"
 #include "game/GameTypes.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/EnemyComponents.h"
 #include "game/components/PlayerComponents.h"
 #include "game/systems/movement/PlayerMovementSystem.h"
+#include "tests/support/FightWiring.h"
 #include "tests/support/TempPreferences.h"
 
 namespace {
@@ -30,14 +27,7 @@ class CrowdAroundTheTarget : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();
-        Ecs::SystemRegistry registry;
-        RegisterGameSystems(registry);
-        world.CreateSystems(registry);
-        scenes.SetSceneBuilder(Scenes::SceneLoader::Builder());
-        baker.SetTemplateBuilder([](const std::string& path, Scenes::SceneRuntime&, Scenes::Scene& scratch) -> Scenes::SceneObject& {
-            return Scenes::Instantiate(Scenes::TemplateRef{path}, scratch);
-        });
-        baker.Attach(scenes);
+        Tests::WireFight(world, baker, scenes);
         scenes.LoadScene("Game");
         // The crowd's walking is under test, not the fight: enemies hit back, so the player is
         // given health enough to outlast every run here.
